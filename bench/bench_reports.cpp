@@ -5,8 +5,10 @@
 // the same boxes counted by a hand-written SQLite join - and the generator's
 // own speed beside bare inserts into one unindexed table.
 //
-// bench_reports [--sizes 100000,1000000] [--variant N] [--plan]
+// bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
+//   --db runs the report queries on a plant made by `expedicao init-db`
+//   instead of generating one per size (the generator is then not measured).
 #include "Connection.h"
 #include "NativeStatement.h"
 #include "PlantGenerator.h"
@@ -279,6 +281,7 @@ int main(int argc, char** argv)
     QList<qint64> sizes = {100000, 1000000};
     quint64 variant = 1;
     bool plans = false;
+    QString plant;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--sizes"_s && i + 1 < args.size()) {
@@ -289,7 +292,14 @@ int main(int argc, char** argv)
             variant = args[++i].toULongLong();
         } else if (args[i] == u"--plan"_s) {
             plans = true;
+        } else if (args[i] == u"--db"_s && i + 1 < args.size()) {
+            plant = args[++i];
         }
+    }
+    if (!plant.isEmpty()) {
+        std::printf("\n== plant %s\n", qPrintable(plant));
+        benchReports(plant, plans);
+        return 0;
     }
     for (qint64 boxes : sizes) {
         QTemporaryDir dir;

@@ -130,7 +130,10 @@ StmtHandle prepare(sqlite3* db, const TranslatedStep& step, const ParamList& par
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
         fail(db);
     StmtHandle stmt(raw);
-    for (qsizetype i = 0; i < step.params.size(); ++i) {
+    // A name the text no longer holds (a column of an outer-joined view that
+    // the query never reads) is left unbound.
+    const qsizetype used = sqlite3_bind_parameter_count(stmt.get());
+    for (qsizetype i = 0; i < step.params.size() && i < used; ++i) {
         const Value* v = findParam(params, step.params[i]);
         bindValue(db, stmt.get(), int(i + 1), v ? *v : Value());
     }

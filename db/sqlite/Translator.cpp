@@ -3,7 +3,9 @@
 #include "../Error.h"
 #include "OuterJoins.h"
 #include "Parser.h"
+#include "ViewChain.h"
 
+#include <algorithm>
 #include <map>
 
 namespace db::sqlite {
@@ -64,6 +66,9 @@ struct Source
     QString table;                 // SQLite table name, empty for an inline view
     const TableColumns* columns = nullptr;
     TableColumns viewColumns;      // an inline view's columns
+    QString sqlAlias;              // a chained view's table: its name in the SQLite text
+    bool chained = false;          // an inline view written as a chain of its tables
+    QHash<QString, Rendered> chainedColumns; // the chained view's columns as expressions
     const TableColumns& known() const
     {
         static const TableColumns none;
@@ -226,15 +231,15 @@ private:
         return false;
     }
 
-    SqlType columnType(const Scope* scope, const Expr& column) const
+    // The FROM entry of this or an enclosing block a column names, or nullptr.
+    const Source* columnSource(const Scope* scope, const Expr& column) const
     {
         for (; scope; scope = scope->parent) {
             const int i = sourceIndex(*scope, column);
             if (i >= 0)
-                return scope->sources[size_t(i)].known().value(column.names.back().text,
-                                                               SqlType::Unknown);
+                return &scope->sources[size_t(i)];
         }
-        return SqlType::Unknown;
+        return nullptr;
     }
 
     // A table under its alias; a schema-qualified table without one is known
@@ -312,7 +317,8 @@ private:
             }
             columns.insert(name, r.type);
             const bool needsAlias = !item.alias.text.isEmpty()
-                                    || (labelItems && item.expr->kind != Expr::Kind::Column);
+                                    || (labelItems && item.expr->kind != Expr::Kind::Column)
+                                    || readsChainedView(*item.expr, &scope);
             items << (needsAlias ? r.sql + u" AS "_s + quoteName(name) : r.sql);
         }
         QString out = QStringLiteral("SELECT ") + (b.distinct ? QStringLiteral("DISTINCT ") : QString())
@@ -344,7 +350,8 @@ private:
                 Rendered view = select(*t.view, scope.parent, false);
                 s.alias = t.alias.text;
                 s.viewColumns = lastColumns_;
-                tables.push_back(u'(' + view.sql + u')'
+                tables.push_back(u'(' + view.sql + (groupsOneView(b) ? u" LIMIT -1"_s : QString())
+                                 + u')'
                                  + (s.alias.isEmpty() ? QString() : u" AS "_s + quoteName(s.alias)));
                 scope.sources.push_back(std::move(s));
             } else if (t.names.size() == 1 && t.names[0].text == u"DUAL"_s) {
@@ -362,6 +369,17 @@ private:
         if (ansi)
             return ansiFrom(b, scope, tables, where);
         return commaFrom(b, scope, tables, where);
+    }
+
+    // A block that only groups the rows of one inline view, as the analytic
+    // report groups its boxes. Merged into the grouping, SQLite (without
+    // statistics) reads the boxes in the order of a grouped column through a
+    // whole index instead of by the filters; kept apart (LIMIT -1, no limit),
+    // the view runs on its own plan and feeds the grouping. No condition is
+    // lost: the block has no WHERE that could have reached into the view.
+    static bool groupsOneView(const QueryBlock& b)
+    {
+        return b.from.size() == 1 && b.from[0].view && !b.where && !b.groupBy.empty();
     }
 
     QString ansiFrom(const QueryBlock& b, const Scope& scope, const std::vector<QString>& tables,
@@ -387,13 +405,27 @@ private:
         return out;
     }
 
-    QString commaFrom(const QueryBlock& b, const Scope& scope, const std::vector<QString>& tables,
+    QString commaFrom(const QueryBlock& b, Scope& scope, const std::vector<QString>& tables,
                       QString& where)
     {
         const JoinPlan plan = planOuterJoins(int(tables.size()), b.where.get(),
                                              [&](const Expr& c) { return sourceIndex(scope, c); });
+        // Chained views change how their columns read, so they are planned
+        // before any condition or item of the block is written.
+        std::map<int, ChainedView> chains;
+        if (!scope.parent && !hasStar(b)) {
+            for (const JoinPlan::Step& s : plan.steps) {
+                if (s.leftJoin && b.from[size_t(s.source)].view)
+                    chainView(*b.from[size_t(s.source)].view, s, scope, chains);
+            }
+        }
         QString out;
         for (const JoinPlan::Step& s : plan.steps) {
+            const auto chain = chains.find(s.source);
+            if (chain != chains.end()) {
+                out += chainJoins(chain->second, scope);
+                continue;
+            }
             if (!out.isEmpty())
                 out += s.leftJoin ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(", ");
             out += tables[size_t(s.source)];
@@ -401,6 +433,125 @@ private:
                 out += u" ON "_s + conjunction(s.on, scope);
         }
         where = conjunction(plan.where, scope);
+        return out;
+    }
+
+    // -- outer-joined views as chains of their tables (see ViewChain.h) ---------
+    struct ChainedView
+    {
+        ViewChain plan;
+        Scope scope; // the view's own tables under their names in the SQLite text
+    };
+
+    static bool hasStar(const QueryBlock& b)
+    {
+        return std::any_of(b.items.begin(), b.items.end(), [](const SelectItem& i) {
+            return i.expr->kind == Expr::Kind::Star;
+        });
+    }
+
+    // Plans the chain of the view joined by step \a s; when it can be chained,
+    // the view's entry of \a scope reads its columns from the chain's tables.
+    void chainView(const Select& view, const JoinPlan::Step& s, Scope& scope,
+                   std::map<int, ChainedView>& chains)
+    {
+        Source& entry = scope.sources[size_t(s.source)];
+        if (view.blocks.size() != 1)
+            return;
+        ChainedView chained;
+        chained.scope.parent = scope.parent;
+        for (const TableRef& t : view.blocks[0].from) {
+            if (t.view || t.names.empty())
+                return;
+            Source table = tableSource(t.names, t.alias);
+            if (!table.columns)
+                return; // no such table: the plain subquery fails with SQLite's message
+            table.sqlAlias = entry.alias + u'.' + table.alias;
+            chained.scope.sources.push_back(std::move(table));
+        }
+        const QueryBlock& body = view.blocks[0];
+        const auto itemOf = [&](const Expr& c) {
+            if (sourceIndex(scope, c) != s.source)
+                return -1;
+            for (size_t i = 0; i < body.items.size(); ++i) {
+                if (itemName(body.items[i]) == c.names.back().text)
+                    return int(i);
+            }
+            return -2;
+        };
+        std::optional<ViewChain> plan = planViewChain(
+            view, s.on, [&](const Expr& c) { return sourceIndex(chained.scope, c); }, itemOf);
+        if (!plan)
+            return;
+        chained.plan = std::move(*plan);
+        const QString anchor = anchorOf(chained);
+        for (size_t i = 0; i < body.items.size(); ++i) {
+            Rendered r = expr(*body.items[i].expr, &chained.scope);
+            if (chained.plan.plainColumn[i] < 0)
+                r.sql = u"CASE WHEN "_s + anchor + u" IS NOT NULL THEN "_s + r.sql + u" END"_s;
+            entry.chainedColumns.insert(itemName(body.items[i]), r);
+        }
+        entry.chained = true;
+        chains.emplace(s.source, std::move(chained));
+    }
+
+    // The column name a select item gives its block, as block() labels it.
+    // A column of a chained view is an expression in the SQLite text, which
+    // SQLite would label with that text instead of the column's name.
+    bool readsChainedView(const Expr& e, const Scope* scope) const
+    {
+        if (e.kind != Expr::Kind::Column)
+            return false;
+        const Source* source = columnSource(scope, e);
+        return source && source->chained;
+    }
+
+    static QString itemName(const SelectItem& item)
+    {
+        if (!item.alias.text.isEmpty())
+            return item.alias.text;
+        if (item.expr->kind == Expr::Kind::Column)
+            return item.expr->names.back().text;
+        return defaultLabel(item.sourceText);
+    }
+
+    static QString anchorOf(const ChainedView& c)
+    {
+        return quoteName(c.scope.sources[size_t(c.plan.anchorTable)].sqlAlias) + u'.'
+               + quoteName(c.plan.anchorColumn);
+    }
+
+    // One LEFT JOIN per table of the view; each joins only rows the tables
+    // after it can complete, so the chain yields the view's rows exactly.
+    QString chainJoins(const ChainedView& c, const Scope& outer)
+    {
+        const auto& links = c.plan.links;
+        std::vector<QStringList> conditions(links.size());
+        for (size_t i = 0; i < links.size(); ++i) {
+            for (const ViewChain::Condition& cond : links[i].on)
+                conditions[i] << expr(*cond.expr, cond.inView ? &c.scope : &outer).sql;
+        }
+        const auto declare = [&](const ViewChain::Link& l) {
+            const Source& t = c.scope.sources[size_t(l.table)];
+            return quoteName(t.table) + u" AS "_s + quoteName(t.sqlAlias);
+        };
+        QString out;
+        for (size_t i = 0; i < links.size(); ++i) {
+            QStringList on = conditions[i];
+            if (links[i].needsAnchor)
+                on.prepend(u'(' + anchorOf(c) + u" IS NOT NULL)"_s);
+            QStringList rest, restConditions;
+            for (size_t j = i + 1; j < links.size(); ++j) {
+                rest << declare(links[j]);
+                restConditions << conditions[j];
+            }
+            if (!rest.isEmpty())
+                on << u"EXISTS (SELECT 1 FROM "_s + rest.join(u", "_s)
+                          + (restConditions.isEmpty() ? QString()
+                                                      : u" WHERE "_s + restConditions.join(u" AND "_s))
+                          + u')';
+            out += u" LEFT JOIN "_s + declare(links[i]) + u" ON "_s + on.join(u" AND "_s);
+        }
         return out;
     }
 
@@ -548,16 +699,28 @@ private:
         if (n.size() >= 2 && !qualifierInScope(scope, n[n.size() - 2].text)
             && ctx_.routine && ctx_.routine(joinNames(n, n.size())))
             return routineCall(e, scope);
+        if (n.size() > 3)
+            throw TranslationError(
+                QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(joinNames(n, n.size())));
+        const Source* source = columnSource(scope, e);
+        const QString& name = n.back().text;
+        const SqlType type = source ? source->known().value(name, SqlType::Unknown) : SqlType::Unknown;
+        if (source && source->chained) {
+            const auto found = source->chainedColumns.constFind(name);
+            if (found == source->chainedColumns.constEnd())
+                throw TranslationError(
+                    QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(joinNames(n, n.size())));
+            return *found;
+        }
+        if (source && !source->sqlAlias.isEmpty())
+            return {quoteName(source->sqlAlias) + u'.' + quoteName(name), type};
         QString sql;
         if (n.size() == 3)
             sql = quoteName(n[1].text) + u'.' + quoteName(n[2].text);
-        else if (n.size() > 3)
-            throw TranslationError(
-                QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(joinNames(n, n.size())));
         else
             for (const Name& part : n)
                 sql += (sql.isEmpty() ? QString() : QStringLiteral(".")) + quoteName(part.text);
-        return {sql, columnType(scope, e)};
+        return {sql, type};
     }
 
     Rendered call(const Expr& e, const Scope* scope)
