@@ -48,6 +48,12 @@ void Language::addCatalog(const QString& name)
     installTranslators();
 }
 
+void Language::removeCatalog(const QString& name)
+{
+    if (d->catalogs.removeAll(name) > 0)
+        installTranslators();
+}
+
 void Language::installTranslators()
 {
     d->translators.clear(); // each removes itself from the application

@@ -31,6 +31,9 @@ public:
     /// ":/i18n/<name>_en.qm" (the forms catalog is registered from the start);
     /// they apply at once when the active language is not Portuguese.
     void addCatalog(const QString& name);
+    /// Drops the catalog \a name and its translators, before the library
+    /// that embeds it is unloaded.
+    void removeCatalog(const QString& name);
 
 Q_SIGNALS:
     void changed(int language);

@@ -4,6 +4,7 @@
 #include "DatabaseRoutines.h"
 #include "ExceptionHandler.h"
 #include "Language.h"
+#include "LookupDialogs.h"
 #include "Registration.h"
 #include "ModuleFormat.h"
 #include "TDataModule_Library.h"
@@ -76,6 +77,7 @@ void ModuleState::startUp()
         if (!d->owner)
             d->owner = std::make_unique<QWidget>();
         d->owner->setObjectName(u"ModuleApplication"_s);
+        lookup::createLookupDialogs(d->owner.get());
         if (!errors::F_Erro)
             errors::F_Erro = new errors::TF_Erro(d->owner.get());
         session::DataModule_Library =
@@ -91,6 +93,7 @@ void ModuleState::release()
 {
     // Failures after LibExit go to the plain message box, not to a freed window.
     forms::ExceptionHandler::install({});
+    lookup::releaseLookupDialogs();
     delete std::exchange(errors::F_Erro, nullptr);
     delete std::exchange(session::DataModule_Library, nullptr);
 }

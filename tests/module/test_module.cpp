@@ -141,6 +141,32 @@ TEST_F(Module, ModelessWindowsStayHiddenAfterClosing)
         w->close();
 }
 
+// The shared lookups live, hidden, from the load to LibExit.
+TEST_F(Module, SharedLookupsFromLoadToRelease)
+{
+    const QStringList names{u"F_PesquisaGlobal"_s, u"F_PesquisaGlobal2"_s, u"F_PesquisaGlobal5"_s,
+                            u"F_PesquisaGlobal5Report"_s};
+    const auto shared = [&names](bool visibleOnly) {
+        QStringList found;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (names.contains(w->objectName()) && (!visibleOnly || w->isVisible()))
+                found << w->objectName();
+        }
+        found.sort();
+        return found;
+    };
+    loader->DBSync(*host);
+    EXPECT_EQ(shared(false), names);
+    EXPECT_TRUE(shared(true).isEmpty()) << "a lookup was shown at load";
+    loader->LibExit();
+    EXPECT_TRUE(shared(false).isEmpty()) << "LibExit left a lookup";
+    // Loaded afresh for the tests that follow.
+    delete loader;
+    loader = new host::ModuleLoader(QString::fromUtf8(EXPEDICAO_MODULE_PATH));
+    loader->DBSync(*host);
+    EXPECT_EQ(shared(false), names);
+}
+
 TEST_F(Module, ReleaseTwiceIsHarmless)
 {
     loader->DBSync(*host);

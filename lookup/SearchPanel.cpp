@@ -1,0 +1,102 @@
+#include "SearchPanel.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lookup {
+
+SearchPanel::SearchPanel(const QList<SearchMode>& modes, bool lowerFirst, QWidget* parent)
+    : QFrame(parent), ComboBox1(new QComboBox(this)), ComboBox2(new QComboBox(this)),
+      Word_Search(new QLineEdit(this)), RadioMaiuscula(new QRadioButton(this)),
+      RadioMinuscula(new QRadioButton(this)), RadioIdentico(new QRadioButton(this)),
+      row_(new QHBoxLayout(this))
+{
+    setObjectName(u"Panel1"_s);
+    setFrameShape(QFrame::StyledPanel);
+    ComboBox1->setObjectName(u"ComboBox1"_s);
+    ComboBox2->setObjectName(u"ComboBox2"_s);
+    Word_Search->setObjectName(u"Word_Search"_s);
+    RadioMaiuscula->setObjectName(u"RadioMaiuscula"_s);
+    RadioMinuscula->setObjectName(u"RadioMinuscula"_s);
+    RadioIdentico->setObjectName(u"RadioIdentico"_s);
+    ComboBox1->setMinimumWidth(140);
+    ComboBox1->setMaxVisibleItems(20);
+    for (SearchMode mode : modes)
+        ComboBox2->addItem(SearchStatement::modeText(mode), int(mode));
+    RadioMaiuscula->setChecked(true);
+
+    auto* options = new QButtonGroup(this);
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(0);
+    const QList<QRadioButton*> order = lowerFirst
+                                           ? QList{RadioMinuscula, RadioMaiuscula, RadioIdentico}
+                                           : QList{RadioMaiuscula, RadioMinuscula, RadioIdentico};
+    for (QRadioButton* option : order) {
+        options->addButton(option);
+        stack->addWidget(option);
+    }
+    row_->setContentsMargins(6, 4, 6, 4);
+    row_->addWidget(ComboBox1);
+    row_->addWidget(ComboBox2);
+    row_->addWidget(Word_Search, 1);
+    row_->addLayout(stack);
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, Word_Search);
+    setTabOrder(Word_Search, order[0]);
+    setTabOrder(order[0], order[1]);
+    setTabOrder(order[1], order[2]);
+    retranslateUi();
+}
+
+void SearchPanel::retranslateUi()
+{
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+}
+
+void SearchPanel::setColumns(const QStringList& names)
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(names);
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void SearchPanel::chooseColumn(int index)
+{
+    ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);
+}
+
+void SearchPanel::chooseMode(int index)
+{
+    ComboBox2->setCurrentIndex(index >= 0 && index < ComboBox2->count() ? index : -1);
+}
+
+SearchCondition SearchPanel::condition() const
+{
+    const QVariant mode = ComboBox2->currentData();
+    const CaseOption option = RadioMinuscula->isChecked()  ? CaseOption::Minusculas
+                              : RadioIdentico->isChecked() ? CaseOption::Identico
+                                                           : CaseOption::Maiusculas;
+    return SearchStatement::condition(
+        ComboBox1->currentText(), mode.isValid() ? SearchMode(mode.toInt()) : SearchMode::Iniciado,
+        option, Word_Search->text());
+}
+
+void SearchPanel::addLeading(QWidget* widget)
+{
+    row_->insertWidget(0, widget);
+}
+
+void SearchPanel::addTrailing(QWidget* widget)
+{
+    row_->addWidget(widget);
+}
+
+} // namespace lookup

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SearchStatement.h"
+#include "lookup_export.h"
+
+#include <QFrame>
+#include <QList>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QRadioButton;
+
+namespace lookup {
+
+/// The search panel `Panel1` of the lookups: the column list `ComboBox1`,
+/// the mode list `ComboBox2`, the search word `Word_Search` and the case
+/// options stacked right of it. A dialog lists its own modes and may add
+/// controls before or after these.
+class LOOKUP_EXPORT SearchPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    /// \a modes in the dialog's order; \a lowerFirst puts "Mi&núsculas"
+    /// first in the tab order of the case options.
+    SearchPanel(const QList<SearchMode>& modes, bool lowerFirst, QWidget* parent);
+
+    /// Fills the column list with \a names; nothing chosen.
+    void setColumns(const QStringList& names);
+    /// Chooses the entry at \a index (0-based) of each list; an index outside
+    /// a list chooses nothing there.
+    void chooseColumn(int index);
+    void chooseMode(int index);
+
+    /// The condition for the chosen column, mode and case option and the word.
+    SearchCondition condition() const;
+
+    void addLeading(QWidget* widget);
+    void addTrailing(QWidget* widget);
+    void retranslateUi();
+
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+
+private:
+    QHBoxLayout* row_;
+};
+
+} // namespace lookup
