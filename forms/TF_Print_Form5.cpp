@@ -76,6 +76,12 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
     new KeyPreview(this, [this](QChar& key) { FormKeyPress(this, key); });
     connect(B_Visualiza, &QToolButton::clicked, this, &TF_Print_Form5::GuardedPreviewClick);
     connect(B_Imprime, &QToolButton::clicked, this, &TF_Print_Form5::GuardedPrintClick);
+    // An export queries and generates the report as a print does: the same guard.
+    connect(B_Exportar, &QToolButton::clicked, this, [this] {
+        ExceptionHandler::run([this] {
+            GuardedClick(B_Exportar, [this](QObject* sender) { B_ExportarClick(sender); });
+        });
+    });
     connect(B_Sair, &QToolButton::clicked, this,
             [this] { ExceptionHandler::run([this] { B_SairClick(B_Sair); }); });
 
@@ -126,6 +132,8 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}
 
 void TF_Print_Form5::B_ImprimeClick(QObject*) {}
+
+void TF_Print_Form5::B_ExportarClick(QObject*) {}
 
 // --- preview -----------------------------------------------------------------
 

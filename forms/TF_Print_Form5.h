@@ -33,7 +33,8 @@ class ToolBarStrip;
 /// apart by the sender). Either way the action runs through the guard: the
 /// focused field's exit check runs first, a click while an action runs ends
 /// silently, and a failure goes to the module's error handler with the
-/// buttons usable again.
+/// buttons usable again. "E&xportar" (hidden unless a descendant shows it)
+/// runs B_ExportarClick() through the same guard.
 class FORMS_EXPORT TF_Print_Form5 : public QDialog
 {
     Q_OBJECT
@@ -58,6 +59,10 @@ protected:
     /// The preview and print actions; here they do nothing.
     virtual void B_VisualizaClick(QObject* Sender);
     virtual void B_ImprimeClick(QObject* Sender);
+    /// The export action of "E&xportar", run through the same guard as
+    /// preview and print; here it does nothing. The button stays hidden
+    /// until a descendant that exports shows it.
+    virtual void B_ExportarClick(QObject* Sender);
     /// Closes the window.
     virtual void B_SairClick(QObject* Sender);
     /// Opens the printer set-up (PrintDialog1).

@@ -184,8 +184,13 @@ void addFilterSteps(const QCommandLineParser& p, Request& r)
             continue;
         const qint64 code = wholeNumber(option, p.value(option));
         filters.push_back(checked(QString::fromUtf16(c.box)));
-        filters.push_back(
-            [edit, code](QWidget& w) { child<controls::TNumEdit>(w, edit)->setValue(code); });
+        // Typed and left, as the clerk does: the window checks the code and
+        // names it in the label that the report's filter summary prints.
+        filters.push_back([edit, code](QWidget& w) {
+            auto* field = child<controls::TNumEdit>(w, edit);
+            field->setValue(code);
+            static_cast<report::TF_RExpedicao&>(w).leaveCodeField(field);
+        });
     }
     for (const auto& t : texts) {
         const QString option = QString::fromUtf16(t.option), edit = QString::fromUtf16(t.edit);
@@ -397,9 +402,15 @@ bool render(const Request& r, QTextStream& out, QTextStream& err)
             failed = true;
         }
         if (!failed) {
-            for (const Step& step : r.steps)
+            // A code the window refuses on leaving its field (a packing list
+            // without shipped items) ends the run with the window's message.
+            for (const Step& step : r.steps) {
                 step(window);
-            child<QToolButton>(window, u"B_Visualiza"_s)->click();
+                if (window.stopped || failed)
+                    break;
+            }
+            if (!window.stopped && !failed)
+                child<QToolButton>(window, u"B_Visualiza"_s)->click();
         }
         if (r.sql && window.reportStatement())
             printStatement(u"Q_Expedicao"_s, *window.reportStatement(), out);

@@ -326,6 +326,41 @@ QStringList ReportQueryAssembly::summaryBaseText()
             u" WHERE 1 = 1"_s};
 }
 
+// The view serves every company and every region or team; the report
+// admits only the orders of the chosen company that the user may see, and
+// the summary must not name the lots of any other. The user's flag is read
+// as the report texts read it, from the employee row of the login, so a
+// login without one sees no lot.
+void ReportQueryAssembly::appendSummaryPermission(Statement& statement,
+                                                  const ReportFilters& filters)
+{
+    statement.lines += {
+        u"  AND EXISTS (SELECT 1"_s,
+        u"                FROM ZETRA_VEN.PEDIDO PED"_s,
+        u"               WHERE PED.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO"_s,
+        u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)"_s,
+    };
+    statement.bind(u"EMPRESA"_s, filters.company);
+    if (filters.regionMode) {
+        statement.lines += {
+            u"  AND EXISTS (SELECT 1"_s,
+            u"                FROM (SELECT VISUALIZAR_REGIOES FROM ZETRA_RH.FUNCIONARIO "
+            u"WHERE USERNAME = USER) FU"_s,
+            u"               WHERE (((FU.VISUALIZAR_REGIOES = 0) AND EXISTS (SELECT 1"_s,
+            u"                   FROM ZETRA_FIN.REGIAO_USUARIO RU"_s,
+            u"                  WHERE RU.SEQUENCIAL_REGIAO_VENDA = V.SEQUENCIAL_REGIAO_VENDA"_s,
+            u"                    AND RU.USUARIO = USER)) OR (FU.VISUALIZAR_REGIOES = 1)))"_s,
+        };
+    } else {
+        statement.lines += {
+            u"  AND EXISTS (SELECT 1"_s,
+            u"                FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU"_s,
+            u"               WHERE EU.ID_EQUIPE_VENDA = V.ID_EQUIPE_VENDA"_s,
+            u"                 AND EU.USERNAME = USER)"_s,
+        };
+    }
+}
+
 void ReportQueryAssembly::appendSummaryTail(Statement& statement)
 {
     // The expiry date is grouped but not shown: a lot with two expiry dates

@@ -62,6 +62,13 @@ public:
     /// Appends the summary's condition of every active filter, over the
     /// columns of the slaughter-lot view, and binds their parameters.
     static void appendSummaryFilters(Statement& statement, const ReportFilters& filters);
+    /// Appends what keeps the summary to the orders the report may show: the
+    /// order's company is the one bound as `EMPRESA` (bound here to the
+    /// company of \a filters), and the user may see the order's sales region
+    /// (region mode; a user without an employee row sees none) or belongs to
+    /// its sales team (team mode). Only columns of the slaughter-lot view are
+    /// used, so the lines hold against the server's own view.
+    static void appendSummaryPermission(Statement& statement, const ReportFilters& filters);
     /// Appends the summary's grouping and ordering lines.
     static void appendSummaryTail(Statement& statement);
 

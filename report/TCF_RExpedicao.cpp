@@ -56,6 +56,8 @@ TCF_RExpedicao::TCF_RExpedicao(QWidget* owner) : forms::TF_Print_Form5(owner)
     page->addStretch();
     createBottomPanel(page);
     setFixedSize(Width, AnalyticHeight);
+    // The report's data also leaves through the export dialog.
+    B_Exportar->show();
     TCF_RExpedicao::retranslateUi();
 }
 

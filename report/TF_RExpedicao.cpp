@@ -67,6 +67,7 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner) : TCF_RExpedicao(owner)
     EdtNomeRelatorio->setText(tr("Conferência de Expedição - Analítico"));
     filtroDigitacaoPedido_ = u"R"_s;
     connectHandlers();
+    connectLookups();
     UpdateFilterControls();
 }
 

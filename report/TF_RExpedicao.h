@@ -2,6 +2,7 @@
 
 #include "report_export.h"
 
+#include "FilterLookups.h"
 #include "ReportFilters.h"
 #include "ReportRun.h"
 #include "Statement.h"
@@ -34,7 +35,8 @@ namespace report {
 ///
 /// The window, its filter model and its layout handlers are in
 /// TF_RExpedicao.cpp; the print action in TF_RExpedicao_Print.cpp; the
-/// slaughter-lot summary in TF_RExpedicao_Summary.cpp.
+/// slaughter-lot summary in TF_RExpedicao_Summary.cpp; the export in
+/// TF_RExpedicao_Export.cpp.
 class REPORT_EXPORT TF_RExpedicao : public TCF_RExpedicao
 {
     Q_OBJECT
@@ -87,6 +89,11 @@ public:
     /// Returns when the packing list and order (0: any) have a shipped item;
     /// otherwise tells the clerk and ends the calling action silently.
     void CheckShippedItems(double packingList, double order);
+    /// Runs the exit handler of the code field \a field (nEdit1 to nEdit7) as
+    /// leaving the field does: the shipped-items check of a packing list or
+    /// order, then the code's name in the field's name label. A failure, or
+    /// the check's message, ends it the module's way. True when it completed.
+    bool leaveCodeField(QWidget* field);
 
 protected:
     /// The show sequence: companies, permission, mode, today's dates, controls,
@@ -95,6 +102,10 @@ protected:
     /// The print action of both buttons; "&Imprime" prints, any other sender
     /// previews.
     void B_ImprimeClick(QObject* Sender) override;
+    /// "E&xportar": the same checks and queries as the print action, then the
+    /// export dialog with the report query and the report
+    /// (TF_RExpedicao_Export.cpp).
+    void B_ExportarClick(QObject* Sender) override;
     /// The output step: the template of \a run to the printer or the screen
     /// (TF_RExpedicao_Output.cpp).
     virtual void output(ReportRun& run);
@@ -128,7 +139,33 @@ private:
     void showBreakChoice();
     void FormClose(QObject* Sender);
 
+    // Lookups, name checks and the picker (TF_RExpedicao_Lookups.cpp).
+    struct CodeField;
+    std::vector<CodeField> codeFields() const;
+    void connectLookups();
+    LookupContext lookupContext() const;
+    void openLookup(FilterLookup lookup, controls::TNumEdit* field,
+                    void (TF_RExpedicao::*exit)(QObject*));
+    void showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
+                      const QString& whenZero);
+    void B_RegiaoClick(QObject* Sender);
+    void B_RomaneioClick(QObject* Sender);
+    void B_PedidoClick(QObject* Sender);
+    void B_AgenteClick(QObject* Sender);
+    void B_ClienteClick(QObject* Sender);
+    void B_ProdutoClick(QObject* Sender);
+    void b_OpClick(QObject* Sender);
+    void B_LinhasClick(QObject* Sender);
+    void nEdit1Exit(QObject* Sender);
+    void nEdit2Exit(QObject* Sender);
+    void nEdit3Exit(QObject* Sender);
+    void nEdit4Exit(QObject* Sender);
+    void nEdit5Exit(QObject* Sender);
+    void nEdit6Exit(QObject* Sender);
+    void nEdit7Exit(QObject* Sender);
+
     // Print action (TF_RExpedicao_Print.cpp).
+    ReportRun runReport(QObject* Sender);
     void checkSelection();
     void checkRanges();
     void checkProductionOrder();

@@ -35,6 +35,14 @@ QDateTime editValue(const DateEdit* edit)
 void TF_RExpedicao::B_ImprimeClick(QObject* Sender)
 {
     TCF_RExpedicao::B_ImprimeClick(Sender);
+    ReportRun run = runReport(Sender);
+    output(run);
+}
+
+// Everything up to the output step, for the print action and the export:
+// the checks, the report query and the slaughter-lot summary.
+ReportRun TF_RExpedicao::runReport(QObject* Sender)
+{
     checkSelection();
     checkRanges();
     checkProductionOrder();
@@ -57,9 +65,8 @@ void TF_RExpedicao::B_ImprimeClick(QObject* Sender)
     openReportQuery(statement);
 
     OpenSlaughterLotSummary();
-    ReportRun run{Sender, Sender == B_Imprime, *Report, *Q_Expedicao, *Q_ResumoAbate,
-                  items_, displayFormats_};
-    output(run);
+    return ReportRun{Sender, Sender == B_Imprime, *Report, *Q_Expedicao, *Q_ResumoAbate,
+                     items_, displayFormats_};
 }
 
 void TF_RExpedicao::message(Kind kind, const QString& text)

@@ -1,5 +1,6 @@
 // The slaughter-lot summary that ends both layouts: the lots behind the
-// shipped goods, under the same filters as the report.
+// shipped goods, under the same filters, company and permissions as the
+// report.
 #include "TF_RExpedicao.h"
 
 #include "ReportQueryAssembly.h"
@@ -14,7 +15,9 @@ void TF_RExpedicao::OpenSlaughterLotSummary()
     Q_ResumoAbate.reset();
     Statement statement;
     statement.lines = ReportQueryAssembly::summaryBaseText();
-    ReportQueryAssembly::appendSummaryFilters(statement, currentFilters());
+    const ReportFilters filters = currentFilters();
+    ReportQueryAssembly::appendSummaryFilters(statement, filters);
+    ReportQueryAssembly::appendSummaryPermission(statement, filters);
     ReportQueryAssembly::appendSummaryTail(statement);
     summaryStatement_ = statement;
     Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());

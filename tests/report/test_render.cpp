@@ -82,6 +82,20 @@ TEST_F(Render, SqlShowsBothStatementsWithTheirParameters)
                                u" WHERE 1 = 1\n"
                                u"  AND V.SEQUENCIAL_ROMANEIO = :SEQ_ROM\n"
                                u"  AND V.CODIGO_CLIENTE = :COD_CLI\n"
+                               u"  AND EXISTS (SELECT 1\n"
+                               u"                FROM ZETRA_VEN.PEDIDO PED\n"
+                               u"               WHERE PED.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO\n"
+                               u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)\n"
+                               u"  AND EXISTS (SELECT 1\n"
+                               u"                FROM (SELECT VISUALIZAR_REGIOES FROM "
+                               u"ZETRA_RH.FUNCIONARIO WHERE USERNAME = USER) FU\n"
+                               u"               WHERE (((FU.VISUALIZAR_REGIOES = 0) AND EXISTS "
+                               u"(SELECT 1\n"
+                               u"                   FROM ZETRA_FIN.REGIAO_USUARIO RU\n"
+                               u"                  WHERE RU.SEQUENCIAL_REGIAO_VENDA = "
+                               u"V.SEQUENCIAL_REGIAO_VENDA\n"
+                               u"                    AND RU.USUARIO = USER)) OR "
+                               u"(FU.VISUALIZAR_REGIOES = 1)))\n"
                                u"  GROUP BY v.data_impressa,           \n"
                                u"           v.data_abate_lote_entrada, \n"
                                u"           v.numero_lote,             \n"
@@ -89,7 +103,8 @@ TEST_F(Render, SqlShowsBothStatementsWithTheirParameters)
                                u"           v.data_validade            \n"
                                u"  ORDER BY v.numero_lote              \n"
                                u"-- :SEQ_ROM = 900\n"
-                               u"-- :COD_CLI = 501\n\n"_s))
+                               u"-- :COD_CLI = 501\n"
+                               u"-- :EMPRESA = 1\n\n"_s))
         << r.out.toStdString();
 }
 

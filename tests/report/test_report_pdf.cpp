@@ -95,7 +95,7 @@ TEST_F(ReportPdf, AnalyticLayoutOnPaper)
     const QString text = squeezed(pdfText({u"--romaneio"_s, u"900"_s}));
     for (const QString& expected : {
              u"Conferência de Expedição - Analítico"_s,
-             u"Romaneio: 900 - "_s,
+             u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
              u"Cliente: <Todas> Movimento:"_s,
              u"O.P.: <Todas> Unid. Fabril: <Todas>"_s,
              u"Cliente: 500 -Açougue Central Ltda Nota Fiscal: 5001"_s,
@@ -120,6 +120,25 @@ TEST_F(ReportPdf, AnalyticLayoutOnPaper)
     const QString fonts = run(u"pdffonts"_s, {plant->dir.filePath(u"report.pdf"_s)});
     EXPECT_TRUE(fonts.contains(u"LiberationSans-Bold "_s)) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QRegularExpression(u"Identity-H +no "_s))) << fonts.toStdString();
+}
+
+// A scheduled report names its filters in the header as the window does when
+// the clerk types the codes and leaves each field.
+TEST_F(ReportPdf, FilterSummaryNamesTheCodes)
+{
+    const QString text = squeezed(
+        pdfText({u"--romaneio"_s, u"900"_s, u"--pedido"_s, u"1001"_s, u"--cliente"_s, u"500"_s,
+                 u"--agente"_s, u"700"_s, u"--regiao"_s, u"10"_s, u"--produto"_s, u"1001"_s}));
+    for (const QString& expected : {
+             u"Região: Norte"_s,
+             u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
+             u"Pedido: Norte"_s,
+             u"Agente: Representações Silva"_s,
+             u"Cliente: Açougue Central Ltda"_s,
+             u"Produto: Picanha Resfriada"_s,
+         })
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
 }
 
 // The packing list's observations, one line per order with or without one,

@@ -468,6 +468,11 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
         SCOPED_TRACE(c.name);
         open();
         c.set();
+        // The field typed last checks its code when it is left; what follows
+        // is the print action's own doing.
+        if (QWidget* focused = w->focusWidget())
+            focused->clearFocus();
+        w->messages.clear();
         // A statement sent to the server would use up this staged failure.
         if (!c.asksServer)
             connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "report_export.h"
+
+#include "Statement.h"
+
+#include <QString>
+
+namespace report {
+
+/// The code filters of the shipping-check window that have a lookup of their
+/// own (the product lines have the picker instead).
+enum class FilterLookup {
+    Region,          ///< B_Regiao, nEdit6: a sales region or team by the mode
+    PackingList,     ///< B_Romaneio, nEdit1
+    Order,           ///< B_Pedido, nEdit2
+    Agent,           ///< B_Agente, nEdit5
+    Customer,        ///< B_Cliente, nEdit4
+    Product,         ///< B_Produto, nEdit3
+    ProductionOrder, ///< b_Op, nEdit7
+};
+
+/// What the window's lookups are narrowed by when a search button is
+/// pressed: the mode, the company in the selector, the user's flag for
+/// seeing every region, and the codes of the earlier filters (0 when a
+/// filter is unchecked or empty, which narrows nothing).
+struct LookupContext
+{
+    bool regionMode = true;      ///< Filtro_Digitacao_Pedido is exactly "R"
+    db::Value company;           ///< CODIGO_EMPRESA of the company in the selector
+    db::Value visualizarRegioes; ///< Q_Permissao's flag; null without an employee row
+    double region = 0;           ///< nEdit6: region or team by the mode
+    double packingList = 0;      ///< nEdit1
+    double order = 0;            ///< nEdit2
+    double agent = 0;            ///< nEdit5
+};
+
+/// How a lookup opens the search dialog: the 1-based column whose value comes
+/// back, the column and the search mode ("Iniciado" 1, "Finalizado" 2,
+/// "Contendo" 3) chosen at first.
+struct LookupSettings
+{
+    int resultField = 1;
+    int defaultField = 1;
+    int defaultOperator = 1;
+};
+
+/// The single-value lookup that names a typed code, as session::LookupValue
+/// takes it: SELECT field FROM table WHERE keyField = code AND (condition).
+struct NameCheck
+{
+    QString table;
+    QString field;
+    QString keyField;
+    QString condition;
+};
+
+/// The statements behind the search buttons of the shipping-check window and
+/// the name checks run when a code field is left. Each lookup statement
+/// starts with its program tag and follows the mode: sales regions with the
+/// user's region permission, or sales teams with the user's membership.
+/// The company and every narrowing code are bound parameters (numbers), so
+/// the text of a lookup depends only on the lookup and the mode.
+class REPORT_EXPORT FilterLookups
+{
+public:
+    /// The statement of \a lookup for \a context, one clause per line, with
+    /// its parameters bound. The region lookup in region mode offers every
+    /// region only when the user's flag reads exactly 1.
+    static Statement statement(FilterLookup lookup, const LookupContext& context);
+    /// The dialog's settings for \a lookup.
+    static LookupSettings settings(FilterLookup lookup);
+    /// The name check of the code field of \a lookup in the mode.
+    static NameCheck nameCheck(FilterLookup lookup, bool regionMode);
+    /// The name of \a code by nameCheck() on the window's session: the first
+    /// column of the first row as text, empty when nothing is found.
+    /// Database errors propagate as db::Error.
+    static QString lookupName(FilterLookup lookup, bool regionMode, qint64 code);
+};
+
+} // namespace report

@@ -1,0 +1,248 @@
+// The lookups behind the search buttons of the shipping-check window, the
+// name checks run when a code field is left, F3 in the code fields, and the
+// product-line picker.
+#include "TF_RExpedicao.h"
+
+#include "FilterLookups.h"
+#include "TF_RExpedicaoLinhas.h"
+
+#include "controls/TNumEdit.h"
+#include "forms/ExceptionHandler.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+namespace report {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// F3 in a code field acts as a click of the field's search button.
+class F3Key : public QObject
+{
+public:
+    F3Key(QObject* parent, std::function<void(QObject* field)> search)
+        : QObject(parent), search_(std::move(search))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_F3)
+            return false;
+        forms::ExceptionHandler::run([&] { search_(watched); });
+        return true;
+    }
+
+private:
+    std::function<void(QObject*)> search_;
+};
+
+// A code as the lookups and name checks write it: a plain integer.
+qint64 codeOf(const controls::TNumEdit* field)
+{
+    return qint64(std::llround(double(field->value())));
+}
+
+} // namespace
+
+// One code field: its search button and the two handlers.
+struct TF_RExpedicao::CodeField
+{
+    controls::TNumEdit* field;
+    QToolButton* button;
+    void (TF_RExpedicao::*click)(QObject*);
+    void (TF_RExpedicao::*exit)(QObject*);
+};
+
+std::vector<TF_RExpedicao::CodeField> TF_RExpedicao::codeFields() const
+{
+    return {
+        {nEdit1, B_Romaneio, &TF_RExpedicao::B_RomaneioClick, &TF_RExpedicao::nEdit1Exit},
+        {nEdit2, B_Pedido, &TF_RExpedicao::B_PedidoClick, &TF_RExpedicao::nEdit2Exit},
+        {nEdit3, B_Produto, &TF_RExpedicao::B_ProdutoClick, &TF_RExpedicao::nEdit3Exit},
+        {nEdit4, B_Cliente, &TF_RExpedicao::B_ClienteClick, &TF_RExpedicao::nEdit4Exit},
+        {nEdit5, B_Agente, &TF_RExpedicao::B_AgenteClick, &TF_RExpedicao::nEdit5Exit},
+        {nEdit6, B_Regiao, &TF_RExpedicao::B_RegiaoClick, &TF_RExpedicao::nEdit6Exit},
+        {nEdit7, b_Op, &TF_RExpedicao::b_OpClick, &TF_RExpedicao::nEdit7Exit},
+    };
+}
+
+void TF_RExpedicao::connectLookups()
+{
+    // Qt delivers these from inside its event handling: failures go to the
+    // module's error handler there.
+    const auto on = [this](QObject* sender, void (TF_RExpedicao::*handler)(QObject*)) {
+        return [this, sender, handler] {
+            forms::ExceptionHandler::run([&] { (this->*handler)(sender); });
+        };
+    };
+    auto* f3 = new F3Key(this, [this](QObject* field) {
+        if (field == sEdit1)
+            return B_LinhasClick(B_Linhas);
+        for (const CodeField& c : codeFields()) {
+            if (c.field == field)
+                (this->*c.click)(c.button);
+        }
+    });
+    for (const CodeField& c : codeFields()) {
+        connect(c.button, &QToolButton::clicked, this, on(c.button, c.click));
+        connect(c.field, &controls::TNumEdit::OnExit, this, on(c.field, c.exit));
+        c.field->installEventFilter(f3);
+    }
+    connect(B_Linhas, &QToolButton::clicked, this, on(B_Linhas, &TF_RExpedicao::B_LinhasClick));
+    sEdit1->installEventFilter(f3);
+}
+
+bool TF_RExpedicao::leaveCodeField(QWidget* field)
+{
+    for (const CodeField& c : codeFields()) {
+        if (c.field == field)
+            return forms::ExceptionHandler::run([&] { (this->*c.exit)(c.field); });
+    }
+    return false;
+}
+
+// --- the lookups --------------------------------------------------------------------
+
+// The earlier filters narrow the lookups: an unchecked filter holds 0, which
+// narrows nothing.
+LookupContext TF_RExpedicao::lookupContext() const
+{
+    LookupContext c;
+    c.regionMode = regionMode();
+    c.company = selectedCompany();
+    c.visualizarRegioes = visualizarRegioes_;
+    c.region = double(codeOf(nEdit6));
+    c.packingList = double(codeOf(nEdit1));
+    c.order = double(codeOf(nEdit2));
+    c.agent = double(codeOf(nEdit5));
+    return c;
+}
+
+// The chosen code goes into the field and is named at once, as if typed and
+// left; a cancelled dialog changes nothing.
+void TF_RExpedicao::openLookup(FilterLookup lookup, controls::TNumEdit* field,
+                               void (TF_RExpedicao::*exit)(QObject*))
+{
+    const Statement statement = FilterLookups::statement(lookup, lookupContext());
+    const LookupSettings settings = FilterLookups::settings(lookup);
+    const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
+        statement.lines.join(u'\n'), statement.params, settings.resultField,
+        settings.defaultField, settings.defaultOperator, lookup::pgWordSearch, QString());
+    if (!chosen.isValid() || chosen.isNull())
+        return;
+    field->setValue(chosen.toDouble());
+    (this->*exit)(field);
+}
+
+void TF_RExpedicao::B_RegiaoClick(QObject*)
+{
+    nEdit6->setFocus();
+    openLookup(FilterLookup::Region, nEdit6, &TF_RExpedicao::nEdit6Exit);
+}
+
+void TF_RExpedicao::B_RomaneioClick(QObject*)
+{
+    openLookup(FilterLookup::PackingList, nEdit1, &TF_RExpedicao::nEdit1Exit);
+}
+
+void TF_RExpedicao::B_PedidoClick(QObject*)
+{
+    openLookup(FilterLookup::Order, nEdit2, &TF_RExpedicao::nEdit2Exit);
+}
+
+void TF_RExpedicao::B_AgenteClick(QObject*)
+{
+    openLookup(FilterLookup::Agent, nEdit5, &TF_RExpedicao::nEdit5Exit);
+}
+
+void TF_RExpedicao::B_ClienteClick(QObject*)
+{
+    openLookup(FilterLookup::Customer, nEdit4, &TF_RExpedicao::nEdit4Exit);
+}
+
+void TF_RExpedicao::B_ProdutoClick(QObject*)
+{
+    openLookup(FilterLookup::Product, nEdit3, &TF_RExpedicao::nEdit3Exit);
+}
+
+void TF_RExpedicao::b_OpClick(QObject*)
+{
+    nEdit7->setFocus();
+    openLookup(FilterLookup::ProductionOrder, nEdit7, &TF_RExpedicao::nEdit7Exit);
+}
+
+// A fresh picker for each use, released when it closes.
+void TF_RExpedicao::B_LinhasClick(QObject*)
+{
+    TF_RExpedicaoLinhas picker(this, sEdit1);
+    picker.exec();
+}
+
+// --- the name checks ------------------------------------------------------------------
+
+// An unknown code empties the label and stays in the field: the report
+// uses it as typed.
+void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
+                                 const QString& whenZero)
+{
+    const qint64 code = codeOf(field);
+    if (code == 0) {
+        label->setText(whenZero);
+        return;
+    }
+    // A packing list or order without shipped items stops here, with its
+    // message: the label keeps its text and the number stays.
+    if (lookup == FilterLookup::PackingList)
+        CheckShippedItems(double(code), 0);
+    else if (lookup == FilterLookup::Order)
+        CheckShippedItems(0, double(code));
+    label->setText(FilterLookups::lookupName(lookup, regionMode(), code));
+}
+
+void TF_RExpedicao::nEdit1Exit(QObject*)
+{
+    showCodeName(FilterLookup::PackingList, nEdit1, Label1, QString());
+}
+
+void TF_RExpedicao::nEdit2Exit(QObject*)
+{
+    showCodeName(FilterLookup::Order, nEdit2, Label2, QString());
+}
+
+void TF_RExpedicao::nEdit3Exit(QObject*)
+{
+    showCodeName(FilterLookup::Product, nEdit3, Label3, QString());
+}
+
+void TF_RExpedicao::nEdit4Exit(QObject*)
+{
+    showCodeName(FilterLookup::Customer, nEdit4, Label6, QString());
+}
+
+void TF_RExpedicao::nEdit5Exit(QObject*)
+{
+    showCodeName(FilterLookup::Agent, nEdit5, Label8, QString());
+}
+
+void TF_RExpedicao::nEdit6Exit(QObject*)
+{
+    showCodeName(FilterLookup::Region, nEdit6, Label10, tr("<Todas>"));
+}
+
+void TF_RExpedicao::nEdit7Exit(QObject*)
+{
+    showCodeName(FilterLookup::ProductionOrder, nEdit7, Label12, u" "_s);
+}
+
+} // namespace report

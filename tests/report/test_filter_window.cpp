@@ -1,0 +1,355 @@
+// The code fields of the shipping-check window as the clerk uses them: the
+// name shown on leaving a field, the shipped-items refusal that keeps the
+// number, the search buttons and F3 through the lookup dialog, and the
+// product-line picker.
+#include "GuiTestEnvironment.h"
+
+#include "../PlantFixture.h"
+#include "../forms/ModalScript.h"
+#include "ReportPlant.h"
+
+#include "Query.h"
+#include "TDataModule_Library.h"
+#include "TDatabase.h"
+#include "TF_RExpedicao.h"
+#include "TF_RExpedicaoLinhas.h"
+#include "controls/TNumEdit.h"
+#include "forms/ExceptionHandler.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Product lines whose codes 3, 10 and 7 sort as 10, 3, 7 by description.
+const char* const linePlant = R"sql(
+INSERT INTO "ZETRA_VEN.LINHA" (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO, SIGLA) VALUES
+  (3, '3', 'Cortes Especiais', 'CE'), (4, '10', 'Aves', 'AV'), (5, '7', 'Miúdos', 'MI');
+INSERT INTO "ZETRA_FIN.CLIENTE" VALUES (503, 'Cliente Sem Pedido');
+)sql";
+
+class FilterWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        plant = new PlantFixture;
+        const auto c = plant->open();
+        c->executeNative(QString::fromUtf8(reportPlant));
+        c->executeNative(QString::fromUtf8(linePlant));
+    }
+    static void TearDownTestSuite() { delete plant; }
+
+    void SetUp() override
+    {
+        previous = forms::ExceptionHandler::install(
+            [this](std::exception_ptr failure) { failures.push_back(failure); });
+        connection = plant->open();
+        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
+        session::DataModule_Library = module.get();
+        module->Database1().adopt(connection.get());
+        w = std::make_unique<report::TF_RExpedicao>();
+        ASSERT_TRUE(showActive(*w));
+        for (const char16_t* box : {u"cbRegiao", u"cbPedido", u"cbAgente", u"cbCliente",
+                                    u"cbProduto", u"cbLinhas", u"cbOp"})
+            get<QCheckBox>(QString::fromUtf16(box))->setChecked(true);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        session::DataModule_Library = nullptr;
+        module.reset();
+        forms::ExceptionHandler::install(previous);
+        EXPECT_TRUE(failures.empty()) << "a handler failed";
+    }
+
+    template <typename Control> Control* get(const QString& name)
+    {
+        auto* control = w->findChild<Control*>(name);
+        if (!control)
+            ADD_FAILURE() << "no control " << name.toStdString();
+        return control;
+    }
+    QString text(const QString& name) { return get<QWidget>(name)->property("text").toString(); }
+
+    // Types \a code into \a field and leaves it for the title edit.
+    void typeAndLeave(const QString& field, const QString& code)
+    {
+        // A message box closed before leaves no window active offscreen.
+        QApplication::setActiveWindow(w.get());
+        auto* edit = get<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, code);
+        get<QLineEdit>(u"EdtNomeRelatorio"_s)->setFocus();
+        QCoreApplication::processEvents();
+    }
+    // Waits until \a script has run all its steps.
+    static bool finish(const ModalScript& script)
+    {
+        return QTest::qWaitFor([&] { return script.finished(); }, 5000);
+    }
+    // A step that presses the button named \a name of the window it gets.
+    static ModalScript::Step press(const QString& name)
+    {
+        return [name](QWidget* window) {
+            auto* button = window->findChild<QAbstractButton*>(name);
+            if (button)
+                button->click();
+            else {
+                ADD_FAILURE() << "no button " << name.toStdString();
+                window->close();
+            }
+        };
+    }
+    static void screenshot(QWidget* window, const QString& name)
+    {
+        const QImage picture = window->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QString dir = qEnvironmentVariable("EXPEDICAO_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            picture.save(QDir(dir).filePath(name));
+    }
+
+    static inline PlantFixture* plant = nullptr;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<session::TDataModule_Library> module;
+    std::unique_ptr<report::TF_RExpedicao> w;
+    std::vector<std::exception_ptr> failures;
+    forms::ExceptionHandler::Handler previous;
+};
+
+// --- the name checks --------------------------------------------------------------
+
+TEST_F(FilterWindow, LeavingACodeFieldShowsItsName)
+{
+    const struct
+    {
+        const char16_t* field;
+        const char16_t* code;
+        const char16_t* label;
+        QString name;
+    } cases[] = {
+        {u"nEdit1", u"900", u"Label1", u"ABC1D23 - 03/01/2025"_s},
+        {u"nEdit2", u"1001", u"Label2", u"Norte"_s}, // the order's region
+        {u"nEdit3", u"1001", u"Label3", u"Picanha Resfriada"_s},
+        {u"nEdit4", u"500", u"Label6", u"Açougue Central Ltda"_s},
+        {u"nEdit4", u"503", u"Label6", QString()}, // a customer without orders
+        {u"nEdit4", u"999", u"Label6", QString()}, // no such customer
+        {u"nEdit5", u"700", u"Label8", u"Representações Silva"_s},
+        {u"nEdit6", u"10", u"Label10", u"Norte"_s},
+        {u"nEdit6", u"0", u"Label10", u"<Todas>"_s},
+        {u"nEdit7", u"5", u"Label12", u"Desossa 05"_s},
+        {u"nEdit7", u"0", u"Label12", u" "_s},
+        {u"nEdit2", u"0", u"Label2", QString()},
+    };
+    for (const auto& c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE(field.toStdString() + " " + QString::fromUtf16(c.code).toStdString());
+        get<QLabel>(QString::fromUtf16(c.label))->setText(u"antes"_s);
+        typeAndLeave(field, QString::fromUtf16(c.code));
+        EXPECT_EQ(get<QLabel>(QString::fromUtf16(c.label))->text(), c.name);
+        // An unknown code stays as typed.
+        EXPECT_EQ(get<controls::TNumEdit>(field)->value(), QString::fromUtf16(c.code).toInt());
+    }
+}
+
+TEST_F(FilterWindow, OrderWithoutShippedItemsKeepsTheNumber)
+{
+    typeAndLeave(u"nEdit2"_s, u"1001"_s);
+    ASSERT_EQ(get<QLabel>(u"Label2"_s)->text(), u"Norte"_s);
+
+    {
+        ModalScript script;
+        script.then(ModalScript::answer(QMessageBox::Ok));
+        typeAndLeave(u"nEdit2"_s, u"4242"_s);
+        ASSERT_TRUE(finish(script));
+        EXPECT_EQ(script.seen(), QStringList{u"Atenção! O Romaneio ou Pedido não possui itens "
+                                             u"expedidos. Por favor, verifique!"_s});
+        EXPECT_EQ(get<controls::TNumEdit>(u"nEdit2"_s)->text(), u"4242"_s);
+        EXPECT_EQ(get<QLabel>(u"Label2"_s)->text(), u"Norte"_s);
+    }
+    // A packing list without shipped items likewise.
+    ModalScript again;
+    again.then(ModalScript::answer(QMessageBox::Ok));
+    typeAndLeave(u"nEdit1"_s, u"902"_s);
+    ASSERT_TRUE(finish(again));
+    EXPECT_EQ(again.seen().size(), 1);
+    EXPECT_EQ(again.unexpected(), 0);
+    EXPECT_EQ(get<controls::TNumEdit>(u"nEdit1"_s)->text(), u"902"_s);
+    EXPECT_EQ(get<QLabel>(u"Label1"_s)->text(), QString());
+}
+
+// --- the lookups --------------------------------------------------------------------
+
+TEST_F(FilterWindow, ChoosingACustomerFillsTheFieldAndItsName)
+{
+    {
+        ModalScript script;
+        QPointer<QWidget> dialog;
+        script.then([&](QWidget* window) {
+            dialog = window;
+            press(u"B_OK"_s)(window);
+        });
+        QTest::mouseClick(get<QToolButton>(u"B_Cliente"_s), Qt::LeftButton);
+        ASSERT_TRUE(finish(script));
+        EXPECT_EQ(dialog.data(), lookup::F_PesquisaGlobal5());
+        // The newest order first: 1004, customer 500.
+        EXPECT_EQ(get<controls::TNumEdit>(u"nEdit4"_s)->value(), 500);
+        EXPECT_EQ(get<QLabel>(u"Label6"_s)->text(), u"Açougue Central Ltda"_s);
+    }
+
+    // Cancelling changes nothing.
+    ModalScript cancel;
+    cancel.then(press(u"B_Cancela"_s));
+    get<QLabel>(u"Label6"_s)->setText(u"antes"_s);
+    QTest::mouseClick(get<QToolButton>(u"B_Cliente"_s), Qt::LeftButton);
+    ASSERT_TRUE(finish(cancel));
+    EXPECT_EQ(get<controls::TNumEdit>(u"nEdit4"_s)->value(), 500);
+    EXPECT_EQ(get<QLabel>(u"Label6"_s)->text(), u"antes"_s);
+}
+
+TEST_F(FilterWindow, F3OpensTheFieldsLookup)
+{
+    {
+        ModalScript script;
+        QPointer<QWidget> dialog;
+        script.then([&](QWidget* window) {
+            dialog = window;
+            press(u"B_OK"_s)(window);
+        });
+        auto* agent = get<controls::TNumEdit>(u"nEdit5"_s);
+        agent->setFocus();
+        QTest::keyClick(agent, Qt::Key_F3);
+        ASSERT_TRUE(finish(script));
+        EXPECT_EQ(dialog.data(), lookup::F_PesquisaGlobal5());
+        EXPECT_EQ(agent->value(), 700);
+        EXPECT_EQ(get<QLabel>(u"Label8"_s)->text(), u"Representações Silva"_s);
+    }
+
+    ModalScript picker;
+    picker.then(press(u"B_Sair"_s));
+    auto* lines = get<QLineEdit>(u"sEdit1"_s);
+    lines->setFocus();
+    QTest::keyClick(lines, Qt::Key_F3);
+    ASSERT_TRUE(finish(picker));
+    EXPECT_EQ(picker.seen(), QStringList{u"F_RExpedicaoLinhas"_s});
+    EXPECT_EQ(picker.unexpected(), 0);
+}
+
+// --- the product-line picker ---------------------------------------------------------
+
+class LinePicker : public FilterWindow
+{
+protected:
+    // Opens the picker from its button and runs \a step in it.
+    void pick(const std::function<void(report::TF_RExpedicaoLinhas*)>& step)
+    {
+        ModalScript script;
+        script.then([&](QWidget* window) {
+            auto* picker = qobject_cast<report::TF_RExpedicaoLinhas*>(window);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(report::F_RExpedicaoLinhas(), picker);
+            step(picker);
+        });
+        QTest::mouseClick(get<QToolButton>(u"B_Linhas"_s), Qt::LeftButton);
+        ASSERT_TRUE(finish(script));
+        EXPECT_EQ(report::F_RExpedicaoLinhas(), nullptr); // released when closed
+    }
+    // Ctrl-clicks the rows of \a codes, in that order.
+    static void mark(report::TF_RExpedicaoLinhas* picker, const QStringList& codes)
+    {
+        auto* grid = picker->findChild<QTableView*>(u"DBGrid1"_s);
+        for (const QString& code : codes) {
+            int row = 0;
+            while (row < grid->model()->rowCount() &&
+                   grid->model()->index(row, 0).data().toString() != code)
+                ++row;
+            ASSERT_LT(row, grid->model()->rowCount()) << code.toStdString();
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+        }
+    }
+};
+
+TEST_F(LinePicker, MarkedCodesInListOrder)
+{
+    get<QLineEdit>(u"sEdit1"_s)->setText(u"5"_s);
+    pick([&](report::TF_RExpedicaoLinhas* picker) {
+        auto* grid = picker->findChild<QTableView*>(u"DBGrid1"_s);
+        // Nothing marked at first, whatever the filter holds.
+        EXPECT_FALSE(grid->selectionModel()->hasSelection());
+        EXPECT_EQ(picker->windowTitle(), u"Linhas de Produtos"_s);
+        QStringList titles;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, (QStringList{u"Código"_s, u"Descrição"_s, u"Sigla"_s}));
+        mark(picker, {u"3"_s, u"10"_s, u"7"_s});
+        screenshot(picker, u"picker.png"_s);
+        press(u"SpeedButton2"_s)(picker);
+    });
+    EXPECT_EQ(get<QLineEdit>(u"sEdit1"_s)->text(), u"10,3,7"_s);
+}
+
+TEST_F(LinePicker, ConfirmAllNoneOrLeave)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(report::TF_RExpedicaoLinhas*)> step;
+        QString result;
+    } cases[] = {
+        {"every line",
+         [](report::TF_RExpedicaoLinhas* p) {
+             press(u"SpeedButton1"_s)(p);
+             press(u"SpeedButton2"_s)(p);
+         },
+         u"10,001,3,7,010"_s},
+        {"none marked", press(u"SpeedButton2"_s), QString()},
+        {"&Sair",
+         [](report::TF_RExpedicaoLinhas* p) {
+             mark(p, {u"3"_s});
+             press(u"B_Sair"_s)(p);
+         },
+         u"5"_s},
+        {"Esc",
+         [](report::TF_RExpedicaoLinhas* p) {
+             mark(p, {u"3"_s});
+             QTest::keyClick(p->findChild<QTableView*>(u"DBGrid1"_s), Qt::Key_Escape);
+         },
+         u"5"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        get<QLineEdit>(u"sEdit1"_s)->setText(u"5"_s);
+        pick(c.step);
+        EXPECT_EQ(get<QLineEdit>(u"sEdit1"_s)->text(), c.result);
+    }
+}
+
+// The window with every code named, for a look.
+TEST_F(FilterWindow, Screenshot)
+{
+    for (const auto& [field, code] : {std::pair{u"nEdit6"_s, u"10"_s},
+                                      {u"nEdit1"_s, u"900"_s},
+                                      {u"nEdit2"_s, u"1001"_s},
+                                      {u"nEdit5"_s, u"700"_s},
+                                      {u"nEdit4"_s, u"500"_s},
+                                      {u"nEdit3"_s, u"1001"_s},
+                                      {u"nEdit7"_s, u"5"_s}})
+        typeAndLeave(field, code);
+    get<QLineEdit>(u"sEdit1"_s)->setText(u"10,3,7"_s);
+    EXPECT_EQ(get<QLabel>(u"Label1"_s)->text(), u"ABC1D23 - 03/01/2025"_s);
+    screenshot(w.get(), u"window.png"_s);
+}
+
+} // namespace
