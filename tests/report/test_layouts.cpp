@@ -6,12 +6,16 @@
 #include "TemplateItems.h"
 #include "templates/ReportLayouts.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using enginetest::documentLines;
@@ -313,6 +317,57 @@ TEST_F(Layouts, LogoReadOncePerImageAndWindow)
             ASSERT_TRUE(r.generate());
         }
         EXPECT_EQ(logoReads, 2) << (fails ? "failing logo" : "no logo");
+    }
+}
+
+// Where the glyphs of a text item fall across the paper, from the left edge to
+// the right, in thousandths of a millimetre, measured as the PDF device does.
+std::pair<double, double> inkSpan(const engine::PageItem& item)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(1200 / 0.0254);
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    const double width =
+        QFontMetricsF(item.font, &device).horizontalAdvance(item.text) / 1200 * 25400;
+    const double left = item.rect.left(), room = item.rect.width();
+    if (item.alignment & Qt::AlignRight)
+        return {left + room - width, left + room};
+    if (item.alignment & Qt::AlignHCenter)
+        return {left + (room - width) / 2, left + (room + width) / 2};
+    return {left, left + width};
+}
+
+// The column headings of both layouts read apart: at least a blank of their
+// font between one heading and the next, so that "Nº Peças" and "No. Etiqueta"
+// do not run into one word.
+TEST_F(Layouts, ColumnHeadingsStandApart)
+{
+    for (const bool isSynthetic : {false, true}) {
+        SCOPED_TRACE(isSynthetic ? "synthetic" : "analytic");
+        isSynthetic ? synthetic({Box()}) : analytic({Box()});
+        const int row = enginetest::topOf(*document, 0, u"Nº Peças"_s);
+        ASSERT_GE(row, 0);
+        std::vector<std::tuple<double, double, QString>> headings;
+        double blank = 0;
+        for (engine::PageItem item : document->pageItems(0)) {
+            if (item.kind == engine::PageItem::Kind::Text && item.rect.top() == row &&
+                !item.text.isEmpty()) {
+                const auto [from, to] = inkSpan(item);
+                headings.emplace_back(from, to, item.text);
+                item.text = u" "_s;
+                const auto [blankFrom, blankTo] = inkSpan(item);
+                blank = std::max(blank, blankTo - blankFrom);
+            }
+        }
+        ASSERT_GE(headings.size(), 8u);
+        std::sort(headings.begin(), headings.end());
+        for (std::size_t i = 1; i < headings.size(); ++i) {
+            const auto& [leftFrom, leftTo, leftText] = headings[i - 1];
+            const auto& [from, to, text] = headings[i];
+            EXPECT_GE(from - leftTo, blank)
+                << leftText.toStdString() << " | " << text.toStdString();
+        }
     }
 }
 
