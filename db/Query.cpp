@@ -17,6 +17,10 @@ struct Query::Private
     std::vector<Column> columns;
     std::vector<Value> row;
     bool eof = true;
+    // Still on the row the opening fetched: first() has nothing to redo. A
+    // report rewinds its query before laying it out, and rewinding means
+    // running the statement again.
+    bool onFirstRow = false;
 
     void requireOpen() const
     {
@@ -91,6 +95,7 @@ void Query::open()
     d->row.assign(d->columns.size(), Value());
     d->eof = !cursor->fetch(d->row);
     d->cursor = std::move(cursor);
+    d->onFirstRow = true;
 }
 
 qint64 Query::execute()
@@ -105,6 +110,7 @@ void Query::close()
     d->columns.clear();
     d->row.clear();
     d->eof = true;
+    d->onFirstRow = false;
 }
 
 QString Query::explain() const
@@ -124,15 +130,20 @@ bool Query::eof() const
 
 void Query::next()
 {
-    if (d->cursor && !d->eof)
+    if (d->cursor && !d->eof) {
         d->eof = !d->cursor->fetch(d->row);
+        d->onFirstRow = false;
+    }
 }
 
 void Query::first()
 {
     d->requireOpen();
+    if (d->onFirstRow)
+        return;
     d->cursor->rewind();
     d->eof = !d->cursor->fetch(d->row);
+    d->onFirstRow = true;
 }
 
 const std::vector<Column>& Query::columns() const

@@ -35,6 +35,27 @@ TEST(Query, RowsRewindToTheFirst)
     EXPECT_EQ(once.size(), 3);
 }
 
+// Rewinding runs the statement again, so a query still on its first row stays
+// as it is: a report rewinds before its layout and must not pay twice. A row
+// added in between shows which of the two happened.
+TEST(Query, FirstOnTheFirstRowDoesNotRunAgain)
+{
+    auto connection = openPlant();
+    db::Query q(*connection);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZETRA_VEN.PEDIDO"));
+    q.open();
+    const QString before = q.value(0).toString();
+    connection->executeNative(QStringLiteral(
+        "INSERT INTO \"ZETRA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO) VALUES (99)"));
+    q.first();
+    EXPECT_EQ(q.value(0).toString(), before);
+    q.next();
+    EXPECT_TRUE(q.eof());
+    q.first();
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.value(0).toString(), QString::number(before.toInt() + 1));
+}
+
 TEST(Query, ColumnsCarryTheirTypesAndAnswerInAnyCase)
 {
     auto connection = openPlant();
