@@ -35,6 +35,12 @@ void showInMessageBox(std::exception_ptr failure)
 
 } // namespace
 
+unsigned& ExceptionHandler::failureCount()
+{
+    static unsigned count = 0;
+    return count;
+}
+
 ExceptionHandler::Handler ExceptionHandler::install(Handler handler)
 {
     return std::exchange(installed(), std::move(handler));

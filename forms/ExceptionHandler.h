@@ -35,10 +35,19 @@ public:
             std::forward<Action>(action)();
             return true;
         } catch (...) {
+            ++failureCount();
             handle(std::current_exception());
             return false;
         }
     }
+
+    /// How many actions run() has seen end early, silent aborts included:
+    /// a window compares it around a focus change to learn that the field it
+    /// left refused its value.
+    static unsigned failures() { return failureCount(); }
+
+private:
+    static unsigned& failureCount();
 };
 
 } // namespace forms

@@ -118,9 +118,15 @@ void TF_Print_Form5::GuardedPrintClick()
 
 void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(QObject*)>& action)
 {
-    // The code field being edited checks its code before the report reads it.
-    if (QWidget* focused = focusWidget())
+    // The code field being edited checks its code before the report reads it;
+    // a field that refused its code has said why, and the action would only
+    // say it again.
+    if (QWidget* focused = focusWidget()) {
+        const unsigned failures = ExceptionHandler::failures();
         focused->clearFocus();
+        if (ExceptionHandler::failures() != failures)
+            throw SilentAbort();
+    }
     if (BotaoClicado)
         throw SilentAbort();
     BotaoClicado = true;

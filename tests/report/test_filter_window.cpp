@@ -189,6 +189,27 @@ TEST_F(FilterWindow, OrderWithoutShippedItemsKeepsTheNumber)
     EXPECT_EQ(get<QLabel>(u"Label1"_s)->text(), QString());
 }
 
+// Pressing "&Visualiza" straight from a refused order: the field's check speaks
+// once, and the report does not run to say it again.
+TEST_F(FilterWindow, RefusedCodeStopsThePrintActionAfterOneMessage)
+{
+    QApplication::setActiveWindow(w.get());
+    auto* edit = get<QLineEdit>(u"nEdit2"_s);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, u"4242"_s);
+    ASSERT_TRUE(edit->hasFocus());
+
+    ModalScript script;
+    script.then(ModalScript::answer(QMessageBox::Ok));
+    get<QToolButton>(u"B_Visualiza"_s)->click();
+    ASSERT_TRUE(finish(script));
+    QTest::qWait(50);
+    EXPECT_EQ(script.seen(), QStringList{u"Atenção! O Romaneio ou Pedido não possui itens "
+                                         u"expedidos. Por favor, verifique!"_s});
+    EXPECT_EQ(script.unexpected(), 0) << "a second message or a preview followed";
+}
+
 // --- the lookups --------------------------------------------------------------------
 
 TEST_F(FilterWindow, ChoosingACustomerFillsTheFieldAndItsName)
