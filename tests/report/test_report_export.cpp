@@ -197,13 +197,13 @@ TEST_F(ReportExport, ThePrintChecksComeFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.set();
-        // Leaving the packing-list field may check it first, with the same message.
+        // Said once, whether by the field as it is left or by the export's own
+        // checks; a further window would be a repeat or the export dialog.
         ModalScript clerk;
-        clerk.then(ModalScript::answer(QMessageBox::Ok)).then(ModalScript::answer(QMessageBox::Ok));
+        clerk.then(ModalScript::answer(QMessageBox::Ok));
         exportReport();
-        ASSERT_FALSE(clerk.seen().isEmpty());
-        for (const QString& seen : clerk.seen())
-            EXPECT_EQ(seen, c.message) << "and no export dialog";
+        EXPECT_EQ(clerk.seen(), QStringList{c.message});
+        EXPECT_EQ(clerk.unexpected(), 0);
         EXPECT_EQ(w->reportStatement(), nullptr) << "the report query was assembled";
         check(u"cbRegiao"_s, false);
         check(u"cbRomaneio"_s, true);
