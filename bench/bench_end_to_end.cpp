@@ -14,8 +14,9 @@
 // ratios wall/floor, (layout + PDF)/floor and memory/floor. "query" is the
 // time from the click until the output step, less the summary, which is timed
 // again on its own after the run. "re-read" is one more pass over the report
-// query from its first row, as the layout starts: the statement runs again
-// from the start, so the layout's seconds include about that much query time.
+// query from its first row after the layout has read it all: the statement
+// runs again from the start. The layout itself starts on the query's first
+// row and does not pay that.
 //
 // The plants are generated once into plants/ beside this program and reused.
 //
