@@ -1,8 +1,10 @@
 #include "SearchPanel.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -97,6 +99,30 @@ void SearchPanel::addLeading(QWidget* widget)
 void SearchPanel::addTrailing(QWidget* widget)
 {
     row_->addWidget(widget);
+}
+
+void SearchPanel::setWordMenu(QAction* search)
+{
+    wordMenu_ = search;
+    Word_Search->addAction(search);
+    Word_Search->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Word_Search->installEventFilter(this);
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == Word_Search && wordMenu_ && key) {
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                wordMenu_->trigger();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 } // namespace lookup

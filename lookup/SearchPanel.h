@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QList>
 
+class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -36,6 +37,10 @@ public:
     /// The condition for the chosen column, mode and case option and the word.
     SearchCondition condition() const;
 
+    /// Makes \a search the word's own menu item: Enter in the word runs it
+    /// instead of reaching the window, whose Enter confirms the row.
+    void setWordMenu(QAction* search);
+
     void addLeading(QWidget* widget);
     void addTrailing(QWidget* widget);
     void retranslateUi();
@@ -47,8 +52,12 @@ public:
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QHBoxLayout* row_;
+    QAction* wordMenu_ = nullptr;
 };
 
 } // namespace lookup

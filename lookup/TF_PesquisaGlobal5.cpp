@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -24,14 +23,6 @@ namespace {
 bool isRowId(const QString& name)
 {
     return name.toUpper() == u"ROWID"_s;
-}
-
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -54,9 +45,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     Localizar1->setShortcut(Qt::Key_F3);
     addAction(Localizar1);
     Localizar2->setObjectName(u"Localizar2"_s);
-    Panel1->Word_Search->addAction(Localizar2);
-    Panel1->Word_Search->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Panel1->Word_Search->installEventFilter(this);
+    Panel1->setWordMenu(Localizar2);
 
     connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(B_Localiza); });
     connect(Localizar1, &QAction::triggered, this, [this] { B_LocalizaClick(Localizar1); });
@@ -162,18 +151,6 @@ void TF_PesquisaGlobal5::Localizar2Click(QObject* Sender)
 void TF_PesquisaGlobal5::DBGrid1TitleClick(int column)
 {
     busy([&] { sortBy(column); });
-}
-
-bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter in the word belongs to the word's own menu, not to the window's OK.
-    if (watched == Panel1->Word_Search && isEnter(event)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            Localizar2->trigger();
-        return true;
-    }
-    return LookupWindow::eventFilter(watched, event);
 }
 
 } // namespace lookup

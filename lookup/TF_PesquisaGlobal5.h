@@ -64,7 +64,6 @@ protected:
 
     void afterOpen() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
 
     SearchPanel* Panel1;

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
@@ -64,14 +63,6 @@ QIcon markIcon(MarkPicture picture)
         break;
     }
     return QIcon(pixmap);
-}
-
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 QString marked(const QString&)
@@ -153,9 +144,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     Localizar1->setShortcut(Qt::Key_F3);
     addAction(Localizar1);
     Localizar2->setObjectName(u"Localizar2"_s);
-    Panel1->Word_Search->addAction(Localizar2);
-    Panel1->Word_Search->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Panel1->Word_Search->installEventFilter(this);
+    Panel1->setWordMenu(Localizar2);
 
     connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(B_Localiza); });
     connect(Localizar1, &QAction::triggered, this, [this] { B_LocalizaClick(Localizar1); });
@@ -370,17 +359,6 @@ void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(QObject*)
 void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject*)
 {
     remark(inverted);
-}
-
-bool TF_PesquisaGlobal5Report::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Panel1->Word_Search && isEnter(event)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            Localizar2->trigger();
-        return true;
-    }
-    return LookupWindow::eventFilter(watched, event);
 }
 
 } // namespace lookup

@@ -69,7 +69,6 @@ protected:
     void afterOpen() override {}
     void gridDoubleClicked() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
 
     SearchPanel* Panel1;

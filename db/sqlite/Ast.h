@@ -125,4 +125,18 @@ struct Statement
     ExprPtr call;                           ///< Call inside a block
 };
 
+/// Adds to \a out the terms of the chain of ANDs \a e, left to right (\a e
+/// itself when it is no AND; nothing when it is null).
+inline void splitAnd(const Expr* e, std::vector<const Expr*>& out)
+{
+    if (!e)
+        return;
+    if (e->kind == Expr::Kind::Binary && e->text == u"AND") {
+        splitAnd(e->args[0].get(), out);
+        splitAnd(e->args[1].get(), out);
+    } else {
+        out.push_back(e);
+    }
+}
+
 } // namespace db::sqlite

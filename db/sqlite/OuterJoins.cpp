@@ -9,18 +9,6 @@ namespace db::sqlite {
 
 namespace {
 
-void splitAnd(const Expr* e, std::vector<const Expr*>& out)
-{
-    if (!e)
-        return;
-    if (e->kind == Expr::Kind::Binary && e->text == u"AND") {
-        splitAnd(e->args[0].get(), out);
-        splitAnd(e->args[1].get(), out);
-    } else {
-        out.push_back(e);
-    }
-}
-
 [[noreturn]] void refuse(const char* message, const Expr& at)
 {
     throw TranslationError(

@@ -7,18 +7,6 @@ namespace db::sqlite {
 
 namespace {
 
-void splitAnd(const Expr* e, std::vector<const Expr*>& out)
-{
-    if (!e)
-        return;
-    if (e->kind == Expr::Kind::Binary && e->text == u"AND") {
-        splitAnd(e->args[0].get(), out);
-        splitAnd(e->args[1].get(), out);
-    } else {
-        out.push_back(e);
-    }
-}
-
 // The view tables an expression reads. A subquery may read any of them
 // through a correlated name, so it counts as reading all of them, which only
 // moves its condition to the end of the chain.
