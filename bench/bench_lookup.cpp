@@ -59,16 +59,24 @@ QStringList dialogLines(const QString& statement, const QString& condition)
     return lines;
 }
 
-// Opens \a lines and reads every value of every row, as the grid does.
-qint64 readAll(db::Connection& c, const QStringList& lines, const report::Statement& caller,
-               const QString& word)
+// \a lines with the caller's values and the search word bound, as the dialog
+// sends them.
+void prepare(db::Query& q, const QStringList& lines, const report::Statement& caller,
+             const QString& word)
 {
-    db::Query q(c);
     q.sql() = lines;
     for (const auto& [name, value] : caller.params)
         q.bind(name, value);
     if (!word.isNull())
         q.bind(u"WORD_SEARCH"_s, word);
+}
+
+// Opens \a lines and reads every value of every row, as the grid does.
+qint64 readAll(db::Connection& c, const QStringList& lines, const report::Statement& caller,
+               const QString& word)
+{
+    db::Query q(c);
+    prepare(q, lines, caller, word);
     qint64 rows = 0;
     for (q.open(); !q.eof(); q.next(), ++rows)
         for (int i = 0; i < int(q.columns().size()); ++i)
@@ -92,11 +100,7 @@ void printPlan(db::Connection& c, const QStringList& lines, const report::Statem
                const QString& word)
 {
     db::Query q(c);
-    q.sql() = lines;
-    for (const auto& [name, value] : caller.params)
-        q.bind(name, value);
-    if (!word.isNull())
-        q.bind(u"WORD_SEARCH"_s, word);
+    prepare(q, lines, caller, word);
     db::NativeStatement plan(c, u"EXPLAIN QUERY PLAN "_s + q.explain());
     while (plan.next())
         std::printf("      %s\n", qPrintable(plan.value(3).toString()));
