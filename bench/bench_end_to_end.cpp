@@ -21,13 +21,13 @@
 // The plants are generated once into plants/ beside this program and reused.
 //
 // bench_end_to_end [--sizes 10000,100000,1000000] [--variant N]
-#include "Connection.h"
-#include "HostSession.h"
-#include "PlantGenerator.h"
-#include "Query.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
+#include "db/Connection.h"
+#include "host/HostSession.h"
+#include "server/PlantGenerator.h"
+#include "db/Query.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
 #include "engine/Document.h"
 #include "forms/ExceptionHandler.h"
 #include "report/DateEdit.h"

@@ -7,12 +7,12 @@
 // bench_lookup [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of the two statements.
 //   --db measures a plant made by `expedicao init-db` instead of generating one.
-#include "Connection.h"
-#include "FilterLookups.h"
-#include "NativeStatement.h"
-#include "PlantGenerator.h"
-#include "Query.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "report/FilterLookups.h"
+#include "db/NativeStatement.h"
+#include "server/PlantGenerator.h"
+#include "db/Query.h"
+#include "server/ServerSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,12 +9,12 @@
 //   --plan prints SQLite's query plan of every report statement.
 //   --db runs the report queries on a plant made by `expedicao init-db`
 //   instead of generating one per size (the generator is then not measured).
-#include "Connection.h"
-#include "NativeStatement.h"
-#include "PlantGenerator.h"
-#include "Query.h"
-#include "ReportQueryBuilder.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/NativeStatement.h"
+#include "server/PlantGenerator.h"
+#include "db/Query.h"
+#include "tests/db/ReportQueryBuilder.h"
+#include "server/ServerSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

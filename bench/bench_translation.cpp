@@ -1,11 +1,11 @@
 // How long the Oracle dialect layer takes to translate the module's report
 // statements, as a ratio to executing the translated statement on an empty
 // embedded database, measured side by side in one run.
-#include "Connection.h"
-#include "Query.h"
-#include "ReportQueryBuilder.h"
-#include "ServerSchema.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "tests/db/ReportQueryBuilder.h"
+#include "server/ServerSchema.h"
+#include "server/ServerSession.h"
 
 #include <QCoreApplication>
 

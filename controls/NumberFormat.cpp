@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "controls/NumberFormat.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls_export.h"
+#include "controls/controls_export.h"
 
 #include <QChar>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "TNumEdit.h"
+#include "controls/TNumEdit.h"
 
-#include "NumberFormat.h"
-#include "TypedCharacter.h"
+#include "controls/NumberFormat.h"
+#include "controls/TypedCharacter.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -4,8 +4,8 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "Column.h"
-#include "Value.h"
+#include "db/Column.h"
+#include "db/Value.h"
 
 #include <QString>
 

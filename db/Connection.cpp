@@ -1,9 +1,9 @@
-#include "Connection.h"
+#include "db/Connection.h"
 
-#include "Backend_p.h"
-#include "Error.h"
-#include "odbc/OdbcBackend.h"
-#include "sqlite/SqliteBackend.h"
+#include "db/Backend_p.h"
+#include "db/Error.h"
+#include "db/odbc/OdbcBackend.h"
+#include "db/sqlite/SqliteBackend.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db_export.h"
+#include "db/db_export.h"
 
 #include <QString>
 

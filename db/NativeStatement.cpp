@@ -1,7 +1,7 @@
-#include "NativeStatement.h"
+#include "db/NativeStatement.h"
 
-#include "Connection.h"
-#include "Error.h"
+#include "db/Connection.h"
+#include "db/Error.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "Query.h"
+#include "db/Query.h"
 
-#include "Backend_p.h"
-#include "Connection.h"
-#include "Error.h"
+#include "db/Backend_p.h"
+#include "db/Connection.h"
+#include "db/Error.h"
 
 namespace db {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Column.h"
-#include "Value.h"
-#include "db_export.h"
+#include "db/Column.h"
+#include "db/Value.h"
+#include "db/db_export.h"
 
 #include <QString>
 #include <QStringList>

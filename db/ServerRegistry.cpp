@@ -1,4 +1,4 @@
-#include "ServerRegistry.h"
+#include "db/ServerRegistry.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Value.h"
-#include "db_export.h"
+#include "db/Value.h"
+#include "db/db_export.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SqlLexer.h"
+#include "db/SqlLexer.h"
 
-#include "Error.h"
+#include "db/Error.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "Band.h"
+#include "engine/Band.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Item.h"
-#include "PrintContext.h"
-#include "Units.h"
-#include "engine_export.h"
+#include "engine/Item.h"
+#include "engine/PrintContext.h"
+#include "engine/Units.h"
+#include "engine/engine_export.h"
 
 #include <functional>
 #include <memory>

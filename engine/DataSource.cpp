@@ -1,4 +1,4 @@
-#include "DataSource.h"
+#include "engine/DataSource.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "DisplayFormat.h"
+#include "engine/DisplayFormat.h"
 
 #include <QStringList>
 

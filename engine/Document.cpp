@@ -1,10 +1,10 @@
-#include "Document.h"
+#include "engine/Document.h"
 
-#include "Document_p.h"
-#include "Error.h"
-#include "PageOp_p.h"
-#include "PagePainter_p.h"
-#include "TextMeasure_p.h"
+#include "engine/Document_p.h"
+#include "engine/Error.h"
+#include "engine/PageOp_p.h"
+#include "engine/PagePainter_p.h"
+#include "engine/TextMeasure_p.h"
 
 #include <QPageSize>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageItem.h"
-#include "PageSetup.h"
-#include "engine_export.h"
+#include "engine/PageItem.h"
+#include "engine/PageSetup.h"
+#include "engine/engine_export.h"
 
 #include <QRectF>
 

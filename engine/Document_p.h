@@ -6,8 +6,8 @@
 // This file is not part of the engine's API. It may change without notice.
 //
 
-#include "Document.h"
-#include "PageStore_p.h"
+#include "engine/Document.h"
+#include "engine/PageStore_p.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "Error.h"
+#include "engine/Error.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Group.h"
+#include "engine/Group.h"
 
 namespace engine {
 

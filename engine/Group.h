@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Band.h"
-#include "engine_export.h"
+#include "engine/Band.h"
+#include "engine/engine_export.h"
 
 #include <QString>
 

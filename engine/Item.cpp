@@ -1,6 +1,6 @@
-#include "Item.h"
+#include "engine/Item.h"
 
-#include "Report.h"
+#include "engine/Report.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Units.h"
-#include "engine_export.h"
+#include "engine/Units.h"
+#include "engine/engine_export.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "Layout_p.h"
+#include "engine/Layout_p.h"
 
-#include "DataSource.h"
-#include "Error.h"
+#include "engine/DataSource.h"
+#include "engine/Error.h"
 
 #include <QVarLengthArray>
 

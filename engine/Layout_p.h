@@ -6,10 +6,10 @@
 // This file is not part of the engine's API. It may change without notice.
 //
 
-#include "Document_p.h"
-#include "PageOp_p.h"
-#include "Report.h"
-#include "TextMeasure_p.h"
+#include "engine/Document_p.h"
+#include "engine/PageOp_p.h"
+#include "engine/Report.h"
+#include "engine/TextMeasure_p.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "MemoryDataSource.h"
+#include "engine/MemoryDataSource.h"
 
 namespace engine {
 

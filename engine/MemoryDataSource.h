@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataSource.h"
-#include "engine_export.h"
+#include "engine/DataSource.h"
+#include "engine/engine_export.h"
 
 #include <QStringList>
 #include <QVariantList>

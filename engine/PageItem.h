@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Units.h"
+#include "engine/Units.h"
 
 #include <QFont>
 #include <QRect>

@@ -6,7 +6,7 @@
 // This file is not part of the engine's API. It may change without notice.
 //
 
-#include "Units.h"
+#include "engine/Units.h"
 
 #include <QByteArray>
 #include <QStringView>

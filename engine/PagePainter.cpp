@@ -1,6 +1,6 @@
-#include "PagePainter_p.h"
+#include "engine/PagePainter_p.h"
 
-#include "PageOp_p.h"
+#include "engine/PageOp_p.h"
 
 #include <QPaintDevice>
 #include <QPainter>

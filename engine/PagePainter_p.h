@@ -6,8 +6,8 @@
 // This file is not part of the engine's API. It may change without notice.
 //
 
-#include "Document_p.h"
-#include "PageOp_p.h"
+#include "engine/Document_p.h"
+#include "engine/PageOp_p.h"
 
 #include <QRectF>
 

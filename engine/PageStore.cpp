@@ -1,6 +1,6 @@
-#include "PageStore_p.h"
+#include "engine/PageStore_p.h"
 
-#include "Error.h"
+#include "engine/Error.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "PrintContext.h"
+#include "engine/PrintContext.h"
 
-#include "DataSource.h"
+#include "engine/DataSource.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "Report.h"
+#include "engine/Report.h"
 
-#include "DataSource.h"
-#include "Document.h"
-#include "Error.h"
-#include "Layout_p.h"
-#include "TemplateLoader_p.h"
+#include "engine/DataSource.h"
+#include "engine/Document.h"
+#include "engine/Error.h"
+#include "engine/Layout_p.h"
+#include "engine/TemplateLoader_p.h"
 
 #include <QFile>
 #include <QPrinter>

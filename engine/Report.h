@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Band.h"
-#include "DisplayFormat.h"
-#include "Group.h"
-#include "PageSetup.h"
-#include "engine_export.h"
+#include "engine/Band.h"
+#include "engine/DisplayFormat.h"
+#include "engine/Group.h"
+#include "engine/PageSetup.h"
+#include "engine/engine_export.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TemplateLoader_p.h"
+#include "engine/TemplateLoader_p.h"
 
-#include "Error.h"
+#include "engine/Error.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

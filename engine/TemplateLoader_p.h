@@ -6,7 +6,7 @@
 // This file is not part of the engine's API. It may change without notice.
 //
 
-#include "Report.h"
+#include "engine/Report.h"
 
 #include <QJsonObject>
 #include <QString>

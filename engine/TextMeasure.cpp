@@ -1,4 +1,4 @@
-#include "TextMeasure_p.h"
+#include "engine/TextMeasure_p.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>

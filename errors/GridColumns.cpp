@@ -1,4 +1,4 @@
-#include "GridColumns.h"
+#include "errors/GridColumns.h"
 
 namespace errors {
 

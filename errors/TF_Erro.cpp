@@ -1,8 +1,8 @@
-#include "TF_Erro.h"
+#include "errors/TF_Erro.h"
 
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
-#include "TDataModule_Library.h"
+#include "session/TDataModule_Library.h"
 
 #include "db/Error.h"
 #include "db/Query.h"

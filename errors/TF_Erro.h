@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors_export.h"
+#include "errors/errors_export.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
-#include "GridColumns.h"
+#include "errors/GridColumns.h"
 
-#include "DatabaseRoutines.h"
-#include "ModuleFormat.h"
-#include "TDataModule_Library.h"
+#include "session/DatabaseRoutines.h"
+#include "session/ModuleFormat.h"
+#include "session/TDataModule_Library.h"
 
 #include "db/Query.h"
 #include "engine/Item.h"

@@ -1,6 +1,6 @@
-#include "DataGrid.h"
+#include "forms/DataGrid.h"
 
-#include "QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 
 #include <QHeaderView>
 

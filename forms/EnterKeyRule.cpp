@@ -1,4 +1,4 @@
-#include "EnterKeyRule.h"
+#include "forms/EnterKeyRule.h"
 
 #include "controls/TypedCharacter.h"
 

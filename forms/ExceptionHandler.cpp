@@ -1,6 +1,6 @@
-#include "ExceptionHandler.h"
+#include "forms/ExceptionHandler.h"
 
-#include "SilentAbort.h"
+#include "forms/SilentAbort.h"
 
 #include <QApplication>
 #include <QMessageBox>

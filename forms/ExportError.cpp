@@ -1,4 +1,4 @@
-#include "ExportError.h"
+#include "forms/ExportError.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
-#include "ExportMessages.h"
+#include "forms/ExportMessages.h"
 
-#include "MessageDialog.h"
+#include "forms/MessageDialog.h"
 
 #include <QFileInfo>
 

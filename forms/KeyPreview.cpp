@@ -1,6 +1,6 @@
-#include "KeyPreview.h"
+#include "forms/KeyPreview.h"
 
-#include "ExceptionHandler.h"
+#include "forms/ExceptionHandler.h"
 #include "controls/TypedCharacter.h"
 
 #include <QApplication>

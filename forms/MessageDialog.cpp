@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "forms/MessageDialog.h"
 
 #include <QAbstractButton>
 

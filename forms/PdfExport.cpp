@@ -1,6 +1,6 @@
-#include "PdfExport.h"
+#include "forms/PdfExport.h"
 
-#include "ExportMessages.h"
+#include "forms/ExportMessages.h"
 
 #include "engine/Report.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms_export.h"
+#include "forms/forms_export.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "QueryDataSource.h"
+#include "forms/QueryDataSource.h"
 
 #include "db/Query.h"
 

@@ -1,4 +1,4 @@
-#include "QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 
 #include "db/Query.h"
 

@@ -1,4 +1,4 @@
-#include "ReportViewer.h"
+#include "forms/ReportViewer.h"
 
 #include "engine/Document.h"
 #include "engine/Error.h"

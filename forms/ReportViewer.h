@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Report.h"
-#include "forms_export.h"
+#include "forms/forms_export.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,4 +1,4 @@
-#include "SilentAbort.h"
+#include "forms/SilentAbort.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "SpreadsheetExport.h"
+#include "forms/SpreadsheetExport.h"
 
-#include "ExportMessages.h"
-#include "SpreadsheetOpener.h"
-#include "XlsxWorkbook.h"
+#include "forms/ExportMessages.h"
+#include "forms/SpreadsheetOpener.h"
+#include "forms/XlsxWorkbook.h"
 
 #include "db/Query.h"
 

@@ -1,6 +1,6 @@
-#include "SpreadsheetOpener.h"
+#include "forms/SpreadsheetOpener.h"
 
-#include "ExportMessages.h"
+#include "forms/ExportMessages.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

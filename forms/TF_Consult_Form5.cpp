@@ -1,9 +1,9 @@
-#include "TF_Consult_Form5.h"
+#include "forms/TF_Consult_Form5.h"
 
-#include "DataGrid.h"
-#include "ExceptionHandler.h"
-#include "QueryTableModel.h"
-#include "ToolBarStrip.h"
+#include "forms/DataGrid.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/QueryTableModel.h"
+#include "forms/ToolBarStrip.h"
 
 #include "db/Query.h"
 

@@ -1,7 +1,7 @@
-#include "TF_Global_Form5.h"
+#include "forms/TF_Global_Form5.h"
 
-#include "ToolBarStrip.h"
-#include "WindowStyle.h"
+#include "forms/ToolBarStrip.h"
+#include "forms/WindowStyle.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "TF_Preview.h"
+#include "forms/TF_Preview.h"
 
-#include "ExceptionHandler.h"
-#include "ReportViewer.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/ReportViewer.h"
 #include "controls/TNumEdit.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
-#include "TF_Print_Form5.h"
+#include "forms/TF_Print_Form5.h"
 
-#include "EnterKeyRule.h"
-#include "ExceptionHandler.h"
-#include "KeyPreview.h"
-#include "SilentAbort.h"
-#include "TF_Preview.h"
-#include "ToolBarStrip.h"
-#include "WindowStyle.h"
+#include "forms/EnterKeyRule.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/KeyPreview.h"
+#include "forms/SilentAbort.h"
+#include "forms/TF_Preview.h"
+#include "forms/ToolBarStrip.h"
+#include "forms/WindowStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "TF_RelatorioExportar.h"
+#include "forms/TF_RelatorioExportar.h"
 
-#include "ExceptionHandler.h"
-#include "MessageDialog.h"
-#include "PdfExport.h"
-#include "SpreadsheetExport.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/MessageDialog.h"
+#include "forms/PdfExport.h"
+#include "forms/SpreadsheetExport.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TF_Consult_Form5.h"
+#include "forms/TF_Consult_Form5.h"
 
 class QComboBox;
 class QFileDialog;

@@ -1,10 +1,10 @@
-#include "TF_Single_Form5.h"
+#include "forms/TF_Single_Form5.h"
 
-#include "EnterKeyRule.h"
-#include "ExceptionHandler.h"
-#include "KeyPreview.h"
-#include "ToolBarStrip.h"
-#include "WindowStyle.h"
+#include "forms/EnterKeyRule.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/KeyPreview.h"
+#include "forms/ToolBarStrip.h"
+#include "forms/WindowStyle.h"
 
 #include <QAction>
 #include <QApplication>

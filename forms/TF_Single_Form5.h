@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TF_Global_Form5.h"
+#include "forms/TF_Global_Form5.h"
 
 #include <QChar>
 

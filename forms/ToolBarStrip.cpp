@@ -1,6 +1,6 @@
-#include "ToolBarStrip.h"
+#include "forms/ToolBarStrip.h"
 
-#include "WindowStyle.h"
+#include "forms/WindowStyle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "WorkbookVerifier_p.h"
+#include "forms/WorkbookVerifier_p.h"
 
-#include "ExportError.h"
+#include "forms/ExportError.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
-#include "XlsxWorkbook.h"
+#include "forms/XlsxWorkbook.h"
 
-#include "ExportError.h"
-#include "WorkbookVerifier_p.h"
+#include "forms/ExportError.h"
+#include "forms/WorkbookVerifier_p.h"
 
 #include <QDir>
 #include <QFile>

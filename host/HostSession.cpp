@@ -1,10 +1,10 @@
-#include "HostSession.h"
+#include "host/HostSession.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "ServerSession.h"
-#include "ServerSettings.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "server/ServerSession.h"
+#include "server/ServerSettings.h"
 
 namespace host {
 

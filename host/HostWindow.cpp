@@ -1,6 +1,6 @@
-#include "HostWindow.h"
+#include "host/HostWindow.h"
 
-#include "ModuleLoader.h"
+#include "host/ModuleLoader.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
-#include "InitDbCommand.h"
+#include "host/InitDbCommand.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "PlantGenerator.h"
-#include "ServerSettings.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "server/PlantGenerator.h"
+#include "server/ServerSettings.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

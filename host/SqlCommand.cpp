@@ -1,10 +1,10 @@
-#include "SqlCommand.h"
+#include "host/SqlCommand.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "NativeStatement.h"
-#include "Query.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/NativeStatement.h"
+#include "db/Query.h"
+#include "server/ServerSession.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 // expedicao-host: the ERP host stand-in. It opens its database session,
 // leaves its session parameters on the server, loads the module, attaches
 // its connection, opens the report from its menu and releases the module.
-#include "Error.h"
-#include "HostSession.h"
-#include "HostWindow.h"
-#include "ModuleLoader.h"
+#include "db/Error.h"
+#include "host/HostSession.h"
+#include "host/HostWindow.h"
+#include "host/ModuleLoader.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

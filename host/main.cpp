@@ -1,6 +1,6 @@
-#include "InitDbCommand.h"
-#include "RenderCommand.h"
-#include "SqlCommand.h"
+#include "host/InitDbCommand.h"
+#include "host/RenderCommand.h"
+#include "host/SqlCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

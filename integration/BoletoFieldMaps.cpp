@@ -1,7 +1,7 @@
-#include "BoletoFieldMaps.h"
+#include "integration/BoletoFieldMaps.h"
 
-#include "FieldMapList.h"
-#include "TDeDadosParaJSON.h"
+#include "integration/FieldMapList.h"
+#include "integration/TDeDadosParaJSON.h"
 
 #include <QStringView>
 

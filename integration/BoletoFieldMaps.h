@@ -1,6 +1,6 @@
 #pragma once
 
-#include "integration_export.h"
+#include "integration/integration_export.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "FieldMapList.h"
+#include "integration/FieldMapList.h"
 
-#include "TDeDadosParaJSON.h"
+#include "integration/TDeDadosParaJSON.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "InvokableRegistry.h"
+#include "integration/InvokableRegistry.h"
 
-#include "RegistryError.h"
+#include "integration/RegistryError.h"
 
 #include <QSet>
 

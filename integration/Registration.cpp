@@ -1,9 +1,9 @@
-#include "Registration.h"
+#include "integration/Registration.h"
 
-#include "BoletoFieldMaps.h"
-#include "InvokableRegistry.h"
-#include "RemotableTypeRegistry.h"
-#include "ServiceUnit_p.h"
+#include "integration/BoletoFieldMaps.h"
+#include "integration/InvokableRegistry.h"
+#include "integration/RemotableTypeRegistry.h"
+#include "integration/ServiceUnit_p.h"
 
 #include <QLoggingCategory>
 

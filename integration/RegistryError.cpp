@@ -1,4 +1,4 @@
-#include "RegistryError.h"
+#include "integration/RegistryError.h"
 
 namespace integration {
 

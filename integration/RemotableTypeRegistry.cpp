@@ -1,6 +1,6 @@
-#include "RemotableTypeRegistry.h"
+#include "integration/RemotableTypeRegistry.h"
 
-#include "RegistryError.h"
+#include "integration/RegistryError.h"
 
 #include <algorithm>
 

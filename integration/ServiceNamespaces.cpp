@@ -1,4 +1,4 @@
-#include "ServiceNamespaces_p.h"
+#include "integration/ServiceNamespaces_p.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "ServiceUnit_p.h"
+#include "integration/ServiceUnit_p.h"
 
-#include "RegistryError.h"
+#include "integration/RegistryError.h"
 
 namespace integration {
 

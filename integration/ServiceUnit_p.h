@@ -7,8 +7,8 @@
 // services' units only and may change from one version to the next.
 //
 
-#include "InvokableRegistry.h"
-#include "RemotableTypeRegistry.h"
+#include "integration/InvokableRegistry.h"
+#include "integration/RemotableTypeRegistry.h"
 
 #include <QString>
 #include <QStringList>

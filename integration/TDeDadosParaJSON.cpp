@@ -1,4 +1,4 @@
-#include "TDeDadosParaJSON.h"
+#include "integration/TDeDadosParaJSON.h"
 
 namespace integration {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TJSONTipoCampo.h"
-#include "integration_export.h"
+#include "integration/TJSONTipoCampo.h"
+#include "integration/integration_export.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The module-wide lookups. The module creates them at its load and frees them
 // in LibExit; a lookup reached before that (a window used outside the module)
 // is made on first use and freed with the application object.
-#include "LookupDialogs.h"
+#include "lookup/LookupDialogs.h"
 
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
-#include "TF_PesquisaGlobal5.h"
-#include "TF_PesquisaGlobal5Report.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 
 #include "forms/Language.h"
 

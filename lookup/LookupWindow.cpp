@@ -1,8 +1,8 @@
-#include "LookupWindow.h"
+#include "lookup/LookupWindow.h"
 
-#include "SearchStatement.h"
+#include "lookup/SearchStatement.h"
 
-#include "TDataModule_Library.h"
+#include "session/TDataModule_Library.h"
 
 #include "db/Query.h"
 #include "forms/DataGrid.h"

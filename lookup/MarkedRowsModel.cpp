@@ -1,4 +1,4 @@
-#include "MarkedRowsModel.h"
+#include "lookup/MarkedRowsModel.h"
 
 #include "forms/QueryTableModel.h"
 

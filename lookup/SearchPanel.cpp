@@ -1,4 +1,4 @@
-#include "SearchPanel.h"
+#include "lookup/SearchPanel.h"
 
 #include <QAction>
 #include <QButtonGroup>

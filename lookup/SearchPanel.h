@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchStatement.h"
-#include "lookup_export.h"
+#include "lookup/SearchStatement.h"
+#include "lookup/lookup_export.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "SearchStatement.h"
+#include "lookup/SearchStatement.h"
 
 using namespace Qt::StringLiterals;
 

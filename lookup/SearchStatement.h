@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup_export.h"
+#include "lookup/lookup_export.h"
 
 #include <QString>
 #include <QStringList>

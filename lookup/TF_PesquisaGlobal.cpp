@@ -1,6 +1,6 @@
-#include "TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal.h"
 
-#include "TitleSort.h"
+#include "lookup/TitleSort.h"
 
 #include "db/Error.h"
 #include "db/Query.h"

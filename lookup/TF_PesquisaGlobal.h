@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LookupWindow.h"
-#include "lookup_export.h"
+#include "lookup/LookupWindow.h"
+#include "lookup/lookup_export.h"
 
 #include <QVariant>
 #include <QVariantList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LookupWindow.h"
-#include "TF_PesquisaGlobal5.h"
-#include "lookup_export.h"
+#include "lookup/LookupWindow.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/lookup_export.h"
 
 #include <QVariant>
 

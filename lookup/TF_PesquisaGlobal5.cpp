@@ -1,6 +1,6 @@
-#include "TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
-#include "SearchPanel.h"
+#include "lookup/SearchPanel.h"
 
 #include "db/Query.h"
 #include "forms/DataGrid.h"

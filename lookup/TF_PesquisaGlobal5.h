@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LookupWindow.h"
-#include "lookup_export.h"
+#include "lookup/LookupWindow.h"
+#include "lookup/lookup_export.h"
 
-#include "Value.h"
+#include "db/Value.h"
 
 #include <QString>
 #include <QVariant>

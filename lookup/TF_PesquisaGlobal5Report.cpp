@@ -1,7 +1,7 @@
-#include "TF_PesquisaGlobal5Report.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 
-#include "MarkedRowsModel.h"
-#include "SearchPanel.h"
+#include "lookup/MarkedRowsModel.h"
+#include "lookup/SearchPanel.h"
 
 #include "db/Query.h"
 #include "forms/DataGrid.h"

@@ -1,6 +1,6 @@
-#include "TitleSort.h"
+#include "lookup/TitleSort.h"
 
-#include "SearchStatement.h"
+#include "lookup/SearchStatement.h"
 
 using namespace Qt::StringLiterals;
 

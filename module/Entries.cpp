@@ -1,9 +1,9 @@
 // The module's three entries, which the ERP host calls by name, and its
 // start-up and release around the library's load and unload.
-#include "ModuleState.h"
-#include "module_export.h"
+#include "module/ModuleState.h"
+#include "module/module_export.h"
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 extern "C" {
 

@@ -1,16 +1,16 @@
-#include "ModuleState.h"
+#include "module/ModuleState.h"
 
-#include "Connection.h"
-#include "DatabaseRoutines.h"
-#include "ExceptionHandler.h"
-#include "Language.h"
-#include "LookupDialogs.h"
-#include "Registration.h"
-#include "ModuleFormat.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_Erro.h"
-#include "TF_RExpedicao.h"
+#include "db/Connection.h"
+#include "session/DatabaseRoutines.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/Language.h"
+#include "lookup/LookupDialogs.h"
+#include "integration/Registration.h"
+#include "session/ModuleFormat.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "errors/TF_Erro.h"
+#include "report/TF_RExpedicao.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "CompanyComboBox.h"
+#include "report/CompanyComboBox.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "DateEdit.h"
+#include "report/DateEdit.h"
 
 #include <QCalendarWidget>
 

@@ -1,6 +1,6 @@
-#include "FilterLookups.h"
+#include "report/FilterLookups.h"
 
-#include "DatabaseRoutines.h"
+#include "session/DatabaseRoutines.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "Statement.h"
+#include "report/Statement.h"
 
 #include <QString>
 

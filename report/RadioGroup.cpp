@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "report/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

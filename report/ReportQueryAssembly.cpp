@@ -1,6 +1,6 @@
-#include "ReportQueryAssembly.h"
+#include "report/ReportQueryAssembly.h"
 
-#include "DatabaseRoutines.h"
+#include "session/DatabaseRoutines.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "ReportFilters.h"
-#include "Statement.h"
+#include "report/ReportFilters.h"
+#include "report/Statement.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Statement.h"
+#include "report/Statement.h"
 
-#include "Query.h"
+#include "db/Query.h"
 
 #include <algorithm>
 

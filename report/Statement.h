@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "Value.h"
+#include "db/Value.h"
 
 #include <QStringList>
 

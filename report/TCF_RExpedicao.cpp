@@ -1,8 +1,8 @@
-#include "TCF_RExpedicao.h"
+#include "report/TCF_RExpedicao.h"
 
-#include "CompanyComboBox.h"
-#include "DateEdit.h"
-#include "RadioGroup.h"
+#include "report/CompanyComboBox.h"
+#include "report/DateEdit.h"
+#include "report/RadioGroup.h"
 
 #include "controls/TNumEdit.h"
 #include "forms/WindowStyle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
 #include "forms/TF_Print_Form5.h"
 

@@ -1,4 +1,4 @@
-#include "TCF_RExpedicaoLinhas.h"
+#include "report/TCF_RExpedicaoLinhas.h"
 
 #include "forms/DataGrid.h"
 #include "forms/ToolBarStrip.h"

@@ -1,11 +1,11 @@
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "CompanyComboBox.h"
-#include "DateEdit.h"
-#include "RadioGroup.h"
-#include "ReportQueryAssembly.h"
+#include "report/CompanyComboBox.h"
+#include "report/DateEdit.h"
+#include "report/RadioGroup.h"
+#include "report/ReportQueryAssembly.h"
 
-#include "Query.h"
+#include "db/Query.h"
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
 #include "session/DatabaseRoutines.h"

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "FilterLookups.h"
-#include "ReportFilters.h"
-#include "ReportRun.h"
-#include "Statement.h"
-#include "TCF_RExpedicao.h"
-#include "TemplateItems.h"
-#include "templates/PrintTimeState.h"
-#include "templates/ReportLayouts.h"
+#include "report/FilterLookups.h"
+#include "report/ReportFilters.h"
+#include "report/ReportRun.h"
+#include "report/Statement.h"
+#include "report/TCF_RExpedicao.h"
+#include "report/TemplateItems.h"
+#include "report/templates/PrintTimeState.h"
+#include "report/templates/ReportLayouts.h"
 
 #include "forms/MessageDialog.h"
 

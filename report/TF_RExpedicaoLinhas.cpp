@@ -1,6 +1,6 @@
-#include "TF_RExpedicaoLinhas.h"
+#include "report/TF_RExpedicaoLinhas.h"
 
-#include "Query.h"
+#include "db/Query.h"
 #include "forms/DataGrid.h"
 #include "forms/ExceptionHandler.h"
 #include "forms/QueryTableModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "TCF_RExpedicaoLinhas.h"
+#include "report/TCF_RExpedicaoLinhas.h"
 
 #include <QPointer>
 

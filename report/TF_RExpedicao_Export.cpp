@@ -1,8 +1,8 @@
 // "E&xportar" of the shipping-check window: the report's own data through the
 // export dialog, the report query to a spreadsheet and the report to PDF.
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "Query.h"
+#include "db/Query.h"
 #include "forms/TF_RelatorioExportar.h"
 
 namespace report {

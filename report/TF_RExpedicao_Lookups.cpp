@@ -1,10 +1,10 @@
 // The lookups behind the search buttons of the shipping-check window, the
 // name checks run when a code field is left, F3 in the code fields, and the
 // product-line picker.
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "FilterLookups.h"
-#include "TF_RExpedicaoLinhas.h"
+#include "report/FilterLookups.h"
+#include "report/TF_RExpedicaoLinhas.h"
 
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"

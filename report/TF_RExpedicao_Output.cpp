@@ -1,10 +1,10 @@
 // The output step of the shipping-check window: the chosen layout, with the
 // window's filters in its headers, to the preview window or the printer.
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "CompanyComboBox.h"
-#include "DateEdit.h"
-#include "RadioGroup.h"
+#include "report/CompanyComboBox.h"
+#include "report/DateEdit.h"
+#include "report/RadioGroup.h"
 
 #include "controls/TNumEdit.h"
 #include "forms/ReportViewer.h"

@@ -1,13 +1,13 @@
 // The print action of the shipping-check window: the checks of the filters,
 // the shipped-items check, the report query and its template items, and the
 // hand-over to the output step.
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "DateEdit.h"
-#include "RadioGroup.h"
-#include "ReportQueryAssembly.h"
+#include "report/DateEdit.h"
+#include "report/RadioGroup.h"
+#include "report/ReportQueryAssembly.h"
 
-#include "Query.h"
+#include "db/Query.h"
 #include "controls/TNumEdit.h"
 #include "forms/SilentAbort.h"
 #include "session/TDataModule_Library.h"

@@ -1,11 +1,11 @@
 // The slaughter-lot summary that ends both layouts: the lots behind the
 // shipped goods, under the same filters, company and permissions as the
 // report.
-#include "TF_RExpedicao.h"
+#include "report/TF_RExpedicao.h"
 
-#include "ReportQueryAssembly.h"
+#include "report/ReportQueryAssembly.h"
 
-#include "Query.h"
+#include "db/Query.h"
 #include "session/TDataModule_Library.h"
 
 namespace report {

@@ -1,4 +1,4 @@
-#include "TemplateItems.h"
+#include "report/TemplateItems.h"
 
 #include "engine/Band.h"
 #include "engine/Item.h"

@@ -1,4 +1,4 @@
-#include "PlantCatalog.h"
+#include "server/PlantCatalog.h"
 
 namespace server {
 

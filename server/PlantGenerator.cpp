@@ -1,12 +1,12 @@
-#include "PlantGenerator.h"
+#include "server/PlantGenerator.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "PlantModel.h"
-#include "PlantRandom.h"
-#include "PlantReference.h"
-#include "PlantShipments.h"
-#include "ServerSchema.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "server/PlantModel.h"
+#include "server/PlantRandom.h"
+#include "server/PlantReference.h"
+#include "server/PlantShipments.h"
+#include "server/ServerSchema.h"
 
 namespace server {
 

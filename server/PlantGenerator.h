@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server_export.h"
+#include "server/server_export.h"
 
 #include <QString>
 

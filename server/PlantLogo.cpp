@@ -1,4 +1,4 @@
-#include "PlantLogo.h"
+#include "server/PlantLogo.h"
 
 #include <QtEndian>
 

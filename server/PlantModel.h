@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlantCatalog.h"
+#include "server/PlantCatalog.h"
 
 #include <QString>
 

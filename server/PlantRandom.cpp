@@ -1,4 +1,4 @@
-#include "PlantRandom.h"
+#include "server/PlantRandom.h"
 
 #include <algorithm>
 

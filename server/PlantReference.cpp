@@ -1,13 +1,13 @@
-#include "PlantReference.h"
+#include "server/PlantReference.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "PlantCatalog.h"
-#include "PlantLogo.h"
-#include "PlantModel.h"
-#include "PlantRandom.h"
-#include "PlantTable.h"
-#include "ServerSchema.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "server/PlantCatalog.h"
+#include "server/PlantLogo.h"
+#include "server/PlantModel.h"
+#include "server/PlantRandom.h"
+#include "server/PlantTable.h"
+#include "server/ServerSchema.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlantGenerator.h"
+#include "server/PlantGenerator.h"
 
 #include <QSet>
 #include <QString>

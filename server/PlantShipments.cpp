@@ -1,8 +1,8 @@
-#include "PlantShipments.h"
+#include "server/PlantShipments.h"
 
-#include "PlantModel.h"
-#include "PlantRandom.h"
-#include "PlantTime.h"
+#include "server/PlantModel.h"
+#include "server/PlantRandom.h"
+#include "server/PlantTime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlantGenerator.h"
-#include "PlantTable.h"
+#include "server/PlantGenerator.h"
+#include "server/PlantTable.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "PlantTable.h"
+#include "server/PlantTable.h"
 
-#include "Error.h"
-#include "NativeStatement.h"
+#include "db/Error.h"
+#include "db/NativeStatement.h"
 
 namespace server {
 

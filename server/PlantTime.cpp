@@ -1,4 +1,4 @@
-#include "PlantTime.h"
+#include "server/PlantTime.h"
 
 namespace server {
 

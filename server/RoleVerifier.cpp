@@ -1,4 +1,4 @@
-#include "RoleVerifier.h"
+#include "server/RoleVerifier.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

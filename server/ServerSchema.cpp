@@ -1,9 +1,9 @@
-#include "ServerSchema.h"
+#include "server/ServerSchema.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "NativeStatement.h"
-#include "RoleVerifier.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/NativeStatement.h"
+#include "server/RoleVerifier.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "ServerSession.h"
+#include "server/ServerSession.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "RoleVerifier.h"
-#include "ServerRegistry.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "server/RoleVerifier.h"
+#include "db/ServerRegistry.h"
 
 #include <QRegularExpression>
 #include <QStringList>

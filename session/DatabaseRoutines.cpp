@@ -1,8 +1,8 @@
-#include "DatabaseRoutines.h"
+#include "session/DatabaseRoutines.h"
 
-#include "Error.h"
-#include "Query.h"
-#include "TDataModule_Library.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "session/TDataModule_Library.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session_export.h"
+#include "session/session_export.h"
 
-#include "Value.h"
+#include "db/Value.h"
 
 #include <QDateTime>
 #include <QImage>

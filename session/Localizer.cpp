@@ -1,4 +1,4 @@
-#include "Localizer.h"
+#include "session/Localizer.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session_export.h"
+#include "session/session_export.h"
 
 #include <QTranslator>
 

@@ -1,4 +1,4 @@
-#include "ModuleFormat.h"
+#include "session/ModuleFormat.h"
 
 namespace session {
 

@@ -1,12 +1,12 @@
-#include "TDataModule_Library.h"
+#include "session/TDataModule_Library.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "Language.h"
-#include "Localizer.h"
-#include "Query.h"
-#include "SessionSettings.h"
-#include "TDatabase.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "forms/Language.h"
+#include "session/Localizer.h"
+#include "db/Query.h"
+#include "session/SessionSettings.h"
+#include "session/TDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "TDatabase.h"
+#include "session/TDatabase.h"
 
-#include "Connection.h"
-#include "Error.h"
+#include "db/Connection.h"
+#include "db/Error.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Connection.h"
-#include "ServerSchema.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "server/ServerSchema.h"
+#include "server/ServerSession.h"
 
 #include <QTemporaryDir>
 

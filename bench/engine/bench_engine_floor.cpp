@@ -1,6 +1,6 @@
 // The floor of the engine benchmark: the same table drawn straight with
 // QPdfWriter and QPainter, no engine, no page model. Usage: ROWS OUT.pdf
-#include "BenchRows.h"
+#include "bench/engine/BenchRows.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // KReport in the engine benchmark: the same table as a KReport design over a
 // data source that makes its rows on the fly, pre-rendered and printed to a
 // PDF file. Built against Qt 5, apart from the module. Usage: ROWS OUT.pdf
-#include "BenchRows.h"
+#include "bench/engine/BenchRows.h"
 
 #include <KReportDataSource>
 #include <KReportPreRenderer>

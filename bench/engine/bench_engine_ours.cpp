@@ -1,7 +1,7 @@
 // Our engine in the engine benchmark: the table as a banded report over a
 // data source that makes its rows on the fly. Usage: ROWS OUT.pdf, or
 // ROWS --preview to time what the preview needs before it shows page 1.
-#include "BenchRows.h"
+#include "bench/engine/BenchRows.h"
 
 #include "engine/DataSource.h"
 #include "engine/Document.h"

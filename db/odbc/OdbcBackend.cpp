@@ -1,8 +1,8 @@
-#include "OdbcBackend.h"
+#include "db/odbc/OdbcBackend.h"
 
-#include "OdbcCursor.h"
-#include "OdbcStatement.h"
-#include "PositionalSql.h"
+#include "db/odbc/OdbcCursor.h"
+#include "db/odbc/OdbcStatement.h"
+#include "db/odbc/PositionalSql.h"
 
 #include <sql.h>
 #include <sqlext.h>

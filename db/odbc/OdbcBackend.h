@@ -4,8 +4,8 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "Backend_p.h"
-#include "OdbcHandle.h"
+#include "db/Backend_p.h"
+#include "db/odbc/OdbcHandle.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "OdbcCursor.h"
+#include "db/odbc/OdbcCursor.h"
 
-#include "OdbcStatement.h"
+#include "db/odbc/OdbcStatement.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "OdbcHandle.h"
+#include "db/odbc/OdbcHandle.h"
 
-#include "Error.h"
+#include "db/Error.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "OdbcStatement.h"
+#include "db/odbc/OdbcStatement.h"
 
 #include <QDateTime>
 

@@ -4,8 +4,8 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "OdbcHandle.h"
-#include "Value.h"
+#include "db/odbc/OdbcHandle.h"
+#include "db/Value.h"
 
 #include <QByteArray>
 #include <QString>

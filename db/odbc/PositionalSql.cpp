@@ -1,7 +1,7 @@
-#include "PositionalSql.h"
+#include "db/odbc/PositionalSql.h"
 
-#include "Error.h"
-#include "SqlLexer.h"
+#include "db/Error.h"
+#include "db/SqlLexer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "OracleFunctions.h"
+#include "db/sqlite/OracleFunctions.h"
 
-#include "Error.h"
+#include "db/Error.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "db_export.h"
+#include "db/db_export.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "OuterJoins.h"
+#include "db/sqlite/OuterJoins.h"
 
-#include "../Error.h"
+#include "db/Error.h"
 
 #include <algorithm>
 #include <set>

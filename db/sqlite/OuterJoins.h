@@ -4,7 +4,7 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "Ast.h"
+#include "db/sqlite/Ast.h"
 
 #include <functional>
 #include <vector>

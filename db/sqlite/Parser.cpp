@@ -1,7 +1,7 @@
-#include "Parser.h"
+#include "db/sqlite/Parser.h"
 
-#include "../Error.h"
-#include "../SqlLexer.h"
+#include "db/Error.h"
+#include "db/SqlLexer.h"
 
 #include <QSet>
 

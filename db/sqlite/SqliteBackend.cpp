@@ -1,9 +1,9 @@
-#include "SqliteBackend.h"
+#include "db/sqlite/SqliteBackend.h"
 
-#include "../Error.h"
-#include "../ServerRegistry.h"
-#include "OracleFunctions.h"
-#include "Translator.h"
+#include "db/Error.h"
+#include "db/ServerRegistry.h"
+#include "db/sqlite/OracleFunctions.h"
+#include "db/sqlite/Translator.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "../Backend_p.h"
+#include "db/Backend_p.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "Translator.h"
+#include "db/sqlite/Translator.h"
 
-#include "../Error.h"
-#include "OuterJoins.h"
-#include "Parser.h"
-#include "ViewChain.h"
+#include "db/Error.h"
+#include "db/sqlite/OuterJoins.h"
+#include "db/sqlite/Parser.h"
+#include "db/sqlite/ViewChain.h"
 
 #include <algorithm>
 #include <map>

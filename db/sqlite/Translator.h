@@ -4,8 +4,8 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "../ServerRegistry.h"
-#include "../Value.h"
+#include "db/ServerRegistry.h"
+#include "db/Value.h"
 
 #include <QHash>
 #include <QString>

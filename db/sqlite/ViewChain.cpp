@@ -1,4 +1,4 @@
-#include "ViewChain.h"
+#include "db/sqlite/ViewChain.h"
 
 #include <algorithm>
 #include <set>

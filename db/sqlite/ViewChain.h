@@ -4,8 +4,8 @@
 //  -------------
 // This file is not part of the db API. It may change from version to version.
 
-#include "Ast.h"
-#include "OuterJoins.h"
+#include "db/sqlite/Ast.h"
+#include "db/sqlite/OuterJoins.h"
 
 #include <functional>
 #include <optional>

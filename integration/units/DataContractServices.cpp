@@ -4,8 +4,8 @@
 // that sets none; every operation's result element is its name followed by
 // "Result", written in the data-contract namespace of the service's own CLR
 // namespace.
-#include "ServiceNamespaces_p.h"
-#include "ServiceUnit_p.h"
+#include "integration/ServiceNamespaces_p.h"
+#include "integration/ServiceUnit_p.h"
 
 namespace integration {
 

@@ -2,7 +2,7 @@
 // postal-code lookup and the query of invoices addressed to the company. Their
 // namespaces are built from the server's unit and interface names; element
 // names equal the declared names, so they register no operation entries.
-#include "ServiceUnit_p.h"
+#include "integration/ServiceUnit_p.h"
 
 namespace integration {
 

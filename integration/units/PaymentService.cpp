@@ -1,8 +1,8 @@
 // The freight-payment card service: one operation taking a request (a context
 // name with a list of key and value pairs) and answering with such a list. Its
 // namespace is the provider's and comes from the deployment's settings.
-#include "ServiceNamespaces_p.h"
-#include "ServiceUnit_p.h"
+#include "integration/ServiceNamespaces_p.h"
+#include "integration/ServiceUnit_p.h"
 
 namespace integration {
 

@@ -2,8 +2,8 @@
 // all in the service's own address as namespace. It takes the service login
 // and password first in every operation; element names equal the declared
 // names, so it registers no operation entries.
-#include "ServiceNamespaces_p.h"
-#include "ServiceUnit_p.h"
+#include "integration/ServiceNamespaces_p.h"
+#include "integration/ServiceUnit_p.h"
 
 namespace integration {
 

@@ -1,4 +1,4 @@
-#include "ReportBandHandlers.h"
+#include "report/templates/ReportBandHandlers.h"
 
 #include "engine/Band.h"
 #include "engine/Item.h"

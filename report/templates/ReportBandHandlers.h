@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "PrintTimeState.h"
+#include "report/templates/PrintTimeState.h"
 
 #include <QCoreApplication>
 #include <QImage>

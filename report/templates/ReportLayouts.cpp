@@ -1,6 +1,6 @@
-#include "ReportLayouts.h"
+#include "report/templates/ReportLayouts.h"
 
-#include "TemplateItems.h"
+#include "report/TemplateItems.h"
 
 #include "engine/Document.h"
 #include "engine/Error.h"

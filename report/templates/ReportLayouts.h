@@ -1,9 +1,9 @@
 #pragma once
 
-#include "report_export.h"
+#include "report/report_export.h"
 
-#include "ReportBandHandlers.h"
-#include "ReportRun.h"
+#include "report/templates/ReportBandHandlers.h"
+#include "report/ReportRun.h"
 
 #include "engine/Report.h"
 

@@ -1,4 +1,4 @@
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
 #include "controls/NumberFormat.h"
 #include "controls/TNumEdit.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "ServerRegistry.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "db/ServerRegistry.h"
 
 #include <QStringList>
 

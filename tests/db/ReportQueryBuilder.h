@@ -5,7 +5,7 @@
 // summary, and the grouping tails. Shared by the statement corpus, the
 // embedded server's fixture tests and the report benchmark.
 
-#include "Value.h"
+#include "db/Value.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,12 +2,12 @@
 // it, run on the embedded database over the empty schema: a statement the
 // Oracle dialect layer cannot take fails here with its translated text.
 
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "ReportQueryBuilder.h"
-#include "ServerRegistry.h"
-#include "Value.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "tests/db/ReportQueryBuilder.h"
+#include "db/ServerRegistry.h"
+#include "db/Value.h"
 
 #include <QDate>
 #include <QDateTime>

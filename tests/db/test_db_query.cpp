@@ -1,6 +1,6 @@
 // Query as the module's windows use it: lines edited one by one, parameters
 // bound by name, rows read forward and from the first again, typed columns.
-#include "DialectFixture.h"
+#include "tests/db/DialectFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The module's Oracle statements on the embedded database: the rows Oracle
 // would return, the statements it refuses, and user text kept out of SQL.
-#include "DialectFixture.h"
+#include "tests/db/DialectFixture.h"
 
 #include <gtest/gtest.h>
 

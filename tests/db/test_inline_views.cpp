@@ -6,8 +6,8 @@
 // partial match, and the outer join's conditions and filters where Oracle
 // applies them. A view whose rows a block only groups stays apart from the
 // grouping.
-#include "DialectFixture.h"
-#include "NativeStatement.h"
+#include "tests/db/DialectFixture.h"
+#include "db/NativeStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The ODBC backend's plumbing, run against SQLite's ODBC driver: the SQL goes
 // to the driver as written, so the statements here are SQLite's own.
 
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
 
 #include <QTemporaryDir>
 

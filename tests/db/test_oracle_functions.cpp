@@ -1,7 +1,7 @@
 // The ora_* SQLite functions against Oracle's results, one table of
 // `SELECT <expression>` cases; the traps of ORACLE-DIALECT.md among them.
 
-#include "sqlite/OracleFunctions.h"
+#include "db/sqlite/OracleFunctions.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 // weights, and the slaughter lots behind them.
 #pragma once
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <QDateTime>
 

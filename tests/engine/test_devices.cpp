@@ -1,6 +1,6 @@
 // The devices: PDF files and printing, checked with programs nobody here wrote
 // (pdftotext, pdffonts from poppler).
-#include "DemoReport.h"
+#include "tests/engine/DemoReport.h"
 
 #include "engine/Error.h"
 

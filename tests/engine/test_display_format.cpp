@@ -1,6 +1,6 @@
 // Values as the report prints them: float masks with the locale's separators,
 // plain numbers, and the default date-time display.
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include "engine/DisplayFormat.h"
 

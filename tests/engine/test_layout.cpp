@@ -1,6 +1,6 @@
 // Pagination, groups, totals and page numbers: a table of small reports with
 // the pages each must print.
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include "engine/Error.h"
 

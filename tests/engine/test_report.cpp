@@ -1,5 +1,5 @@
 // Templates as data, print-time handlers, regions, memos and sub-reports.
-#include "DemoReport.h"
+#include "tests/engine/DemoReport.h"
 
 #include "engine/Error.h"
 

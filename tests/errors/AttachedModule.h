@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../PlantFixture.h"
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
+#include "tests/PlantFixture.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
 
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_Erro.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "errors/TF_Erro.h"
 
 #include "db/Query.h"
 #include "forms/ExceptionHandler.h"

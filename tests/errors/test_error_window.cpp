@@ -2,7 +2,7 @@
 // in the error window, the technical text copied for support, the untranslated
 // text when the wording cannot be had, and the accounting-online road that
 // lists the accounting inconsistencies instead.
-#include "AttachedModule.h"
+#include "tests/errors/AttachedModule.h"
 
 #include "db/Error.h"
 #include "forms/SilentAbort.h"

@@ -1,11 +1,11 @@
 // The accounting-inconsistency listing: its grid (order, headings, the cut
 // description, the row count under "Empresa") and its report (the whole
 // description, the company and the one-day period in the header).
-#include "AttachedModule.h"
+#include "tests/errors/AttachedModule.h"
 
-#include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
-#include "DatabaseRoutines.h"
+#include "session/DatabaseRoutines.h"
 #include "engine/Document.h"
 #include "engine/Report.h"
 

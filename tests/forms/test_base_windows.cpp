@@ -1,7 +1,7 @@
 // The keyboard habits and texts every window shares: Enter moves on, Esc
 // closes single windows only, the locate button runs the exit checks, and the
 // texts follow the interface language.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
 #include "controls/TNumEdit.h"
 #include "forms/Language.h"

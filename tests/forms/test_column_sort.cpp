@@ -1,6 +1,6 @@
 // Sorting a consult grid by a click on a column title, over a query on the
 // embedded database.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
 #include "db/Connection.h"
 #include "db/Error.h"

@@ -1,8 +1,8 @@
 // The export dialog as the clerk uses it: a format, a path typed or chosen,
 // "&Salvar"; the path rules of each format; the dialog stays open.
-#include "ExportFixture.h"
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
+#include "tests/forms/ExportFixture.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
 
 #include "forms/TF_RelatorioExportar.h"
 

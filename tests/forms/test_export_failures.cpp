@@ -2,9 +2,9 @@
 // a folder that takes no files, a folder that is not there, a full disk, a
 // file-size limit; for the typed spreadsheet (its own message), the
 // spreadsheet typed by text and the PDF (the module's error handler).
-#include "ExportFixture.h"
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
+#include "tests/forms/ExportFixture.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
 
 #include "forms/ExceptionHandler.h"
 #include "forms/PdfExport.h"

@@ -2,10 +2,10 @@
 // text (exportar_excel) or by its column (exportar_excel2), read back by a
 // reader nobody here wrote; the report as a PDF file; and the spreadsheet
 // opened in the desktop's program.
-#include "ExportFixture.h"
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
-#include "WorkbookReader.h"
+#include "tests/forms/ExportFixture.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
+#include "tests/forms/WorkbookReader.h"
 
 #include "forms/ExceptionHandler.h"
 #include "forms/PdfExport.h"

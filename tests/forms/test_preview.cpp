@@ -1,9 +1,9 @@
 // The preview window through its real widgets, offscreen: the report runs on
 // the first focus of the page field, zoom items, the page field's keys, the
 // menu's shortcuts.
-#include "ExceptionHandler.h"
-#include "ReportViewer.h"
-#include "TF_Preview.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/ReportViewer.h"
+#include "forms/TF_Preview.h"
 #include "controls/TNumEdit.h"
 #include "engine/Document.h"
 #include "engine/Error.h"

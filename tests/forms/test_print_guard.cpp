@@ -1,7 +1,7 @@
 // The print window's guard: one report at a time, the code field checked
 // before the report reads it, and the buttons usable again after a failure;
 // and the preview of a report in a window of its own.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
 #include "controls/TNumEdit.h"
 #include "engine/Report.h"

@@ -1,10 +1,10 @@
 // The five boleto field maps: their sizes and order, which dataset column
 // feeds which API field as which JSON type, and the lines keyed by the API
 // field where no column feeds it.
-#include "BoletoFieldMaps.h"
-#include "FieldMapList.h"
-#include "Registration.h"
-#include "TDeDadosParaJSON.h"
+#include "integration/BoletoFieldMaps.h"
+#include "integration/FieldMapList.h"
+#include "integration/Registration.h"
+#include "integration/TDeDadosParaJSON.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The registries' own rules: what they refuse, how look-ups choose among
 // entries of one XML name, and that a unit leaving takes exactly its entries.
-#include "InvokableRegistry.h"
-#include "RegistryError.h"
-#include "RemotableTypeRegistry.h"
+#include "integration/InvokableRegistry.h"
+#include "integration/RegistryError.h"
+#include "integration/RemotableTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

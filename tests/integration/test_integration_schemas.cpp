@@ -2,10 +2,10 @@
 // with their operations and entries, the types the tracking and payment
 // services are known by, the namespaces the deployment configures, and a load
 // and unload that leave nothing behind.
-#include "BoletoFieldMaps.h"
-#include "InvokableRegistry.h"
-#include "Registration.h"
-#include "RemotableTypeRegistry.h"
+#include "integration/BoletoFieldMaps.h"
+#include "integration/InvokableRegistry.h"
+#include "integration/Registration.h"
+#include "integration/RemotableTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
 
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
 
 #include "db/Connection.h"
 #include "db/Error.h"

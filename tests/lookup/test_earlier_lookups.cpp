@@ -2,10 +2,10 @@
 // wraps the caller's statement but lists "Contendo" first and confirms no
 // row by itself, and the oldest, TF_PesquisaGlobal, with the caller's own
 // statement, its WordSearch parameter and its ascending/descending title sort.
-#include "LookupFixture.h"
+#include "tests/lookup/LookupFixture.h"
 
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 // dialog only, mark all / unmark all / invert, the situation filter and its
 // message, the colours of inactive rows, the list it returns and the
 // parameter record that returns to its defaults.
-#include "LookupFixture.h"
+#include "tests/lookup/LookupFixture.h"
 
-#include "TF_PesquisaGlobal5Report.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 
 #include <QBrush>
 #include <QCheckBox>

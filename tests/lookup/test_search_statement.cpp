@@ -2,8 +2,8 @@
 // the search condition and its bound value by mode and case option, the
 // condition and the ordering taking each other's place, and the oldest
 // lookup's title sort.
-#include "SearchStatement.h"
-#include "TitleSort.h"
+#include "lookup/SearchStatement.h"
+#include "lookup/TitleSort.h"
 
 #include <gtest/gtest.h>
 

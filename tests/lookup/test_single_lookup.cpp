@@ -2,9 +2,9 @@
 // searching by mode and case option, the single hit that confirms itself, the
 // search and the title sort keeping each other, the keys, what it remembers,
 // and the search word as bound data whatever it holds.
-#include "LookupFixture.h"
+#include "tests/lookup/LookupFixture.h"
 
-#include "TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
 #include "forms/Language.h"
 

@@ -1,13 +1,13 @@
 // The module through its three entries, loaded by a host process with dlopen:
 // attach and the session handshake, the report window modal and modeless with
 // the server-clock check, and release.
-#include "../PlantFixture.h"
+#include "tests/PlantFixture.h"
 
-#include "Language.h"
-#include "ModuleLoader.h"
-#include "Query.h"
-#include "Registration.h"
-#include "ServerRegistry.h"
+#include "forms/Language.h"
+#include "host/ModuleLoader.h"
+#include "db/Query.h"
+#include "integration/Registration.h"
+#include "db/ServerRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>

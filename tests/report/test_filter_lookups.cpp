@@ -3,11 +3,11 @@
 // they return on a small plant with the cases that matter to the clerk (a
 // packing list narrowing the orders, orders without a packing list, users
 // without the right to see a region, the team mode's sealed packing lists).
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
-#include "FilterLookups.h"
-#include "Query.h"
+#include "report/FilterLookups.h"
+#include "db/Query.h"
 
 #include <QRegularExpression>
 

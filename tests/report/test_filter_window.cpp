@@ -2,17 +2,17 @@
 // name shown on leaving a field, the shipped-items refusal that keeps the
 // number, the search buttons and F3 through the lookup dialog, and the
 // product-line picker.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
-#include "../PlantFixture.h"
-#include "../forms/ModalScript.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/forms/ModalScript.h"
+#include "tests/report/ReportPlant.h"
 
-#include "Query.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
-#include "TF_RExpedicaoLinhas.h"
+#include "db/Query.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
+#include "report/TF_RExpedicaoLinhas.h"
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
 #include "lookup/TF_PesquisaGlobal5.h"

@@ -1,10 +1,10 @@
 // The two layouts over rows in memory: their groups and totals, the page
 // headers on every page, the print-time texts and the logo.
-#include "../engine/EngineTestSupport.h"
-#include "ShippingRows.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/report/ShippingRows.h"
 
-#include "TemplateItems.h"
-#include "templates/ReportLayouts.h"
+#include "report/TemplateItems.h"
+#include "report/templates/ReportLayouts.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -2,8 +2,8 @@
 // assembles them, without widgets or database: the six stored texts and the
 // choice among them, the filter lines in their order with their parameters,
 // the grouping tails, and typed text kept out of the statement.
-#include "ReportQueryAssembly.h"
-#include "TemplateItems.h"
+#include "report/ReportQueryAssembly.h"
+#include "report/TemplateItems.h"
 
 #include "engine/Item.h"
 #include "engine/Report.h"

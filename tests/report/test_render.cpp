@@ -1,8 +1,8 @@
 // `expedicao render`: the report window filled from the command line, its
 // statements on standard output, its rows as CSV, its messages on standard
 // error with the exit code.
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
 #include <QFile>
 #include <QProcess>

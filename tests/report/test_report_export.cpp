@@ -3,17 +3,17 @@
 // checks before any query, the report query as a spreadsheet read back by a
 // reader nobody here wrote, the report as a PDF read back by pdftotext, and a
 // failed export that leaves no file behind.
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
-#include "WorkbookReader.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
+#include "tests/forms/WorkbookReader.h"
 
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
-#include "Query.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
+#include "db/Query.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
 #include "forms/ExceptionHandler.h"
 
 #include <QCheckBox>

@@ -3,16 +3,16 @@
 // released when the clerk closes it; "&Imprime" through the printer dialog,
 // accepted or cancelled, to a PDF file chosen in the dialog and to a CUPS
 // queue of PDF files started for the test.
-#include "GuiTestEnvironment.h"
-#include "ModalScript.h"
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/forms/ModalScript.h"
 
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
-#include "Query.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
+#include "db/Query.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
 #include "engine/Document.h"
 #include "forms/ExceptionHandler.h"
 #include "forms/ReportViewer.h"

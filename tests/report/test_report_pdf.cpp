@@ -1,10 +1,10 @@
 // The report as the printer gets it: `expedicao render --pdf` on a small
 // plant, read back with pdftotext and pdffonts, its totals checked against
 // sums taken straight from the database; and a job on a real printer queue.
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
-#include "Query.h"
+#include "db/Query.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,17 +3,17 @@
 // choice, the print action's checks in their order with their messages and
 // focus, and the rows the report and its slaughter-lot summary hand to the
 // output step.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
-#include "../PlantFixture.h"
-#include "ReportPlant.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/ReportPlant.h"
 
-#include "DateEdit.h"
-#include "Query.h"
-#include "ServerRegistry.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
+#include "report/DateEdit.h"
+#include "db/Query.h"
+#include "db/ServerRegistry.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
 

@@ -2,17 +2,17 @@
 // report itself may show: the chosen company's orders in the regions the user
 // may see, or of the teams the user belongs to. The statement without those
 // conditions is run beside it to show what it used to give away.
-#include "GuiTestEnvironment.h"
+#include "tests/controls/GuiTestEnvironment.h"
 
-#include "Connection.h"
-#include "DateEdit.h"
-#include "PlantGenerator.h"
-#include "Query.h"
-#include "ReportQueryAssembly.h"
-#include "ServerSession.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
-#include "TF_RExpedicao.h"
+#include "db/Connection.h"
+#include "report/DateEdit.h"
+#include "server/PlantGenerator.h"
+#include "db/Query.h"
+#include "report/ReportQueryAssembly.h"
+#include "server/ServerSession.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+#include "report/TF_RExpedicao.h"
 #include "forms/ExceptionHandler.h"
 
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 // together, it has the cases the report must handle, its logins have the
 // rights the demo relies on, and at 100,000 boxes the report finds one
 // packing list's and one day's boxes through indexes.
-#include "Connection.h"
-#include "Error.h"
-#include "NativeStatement.h"
-#include "PlantGenerator.h"
-#include "Query.h"
-#include "ReportQueryBuilder.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/NativeStatement.h"
+#include "server/PlantGenerator.h"
+#include "db/Query.h"
+#include "tests/db/ReportQueryBuilder.h"
+#include "server/ServerSession.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // The report's statements on a small hand-made plant give the rows Oracle
 // would give: who may see which orders, which product and box number are
 // shown, the traceability code chosen, and the date and plant filters.
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "ReportQueryBuilder.h"
-#include "ServerSchema.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "tests/db/ReportQueryBuilder.h"
+#include "server/ServerSchema.h"
+#include "server/ServerSession.h"
 
 #include <QTemporaryDir>
 

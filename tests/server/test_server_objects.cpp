@@ -1,11 +1,11 @@
 // The embedded server's objects as the module relies on them: the role, the
 // session's company, permissions, the ERP's wording of failures, traceability
 // codes, accounting inconsistencies and the session-private table.
-#include "Connection.h"
-#include "Error.h"
-#include "Query.h"
-#include "ServerSchema.h"
-#include "ServerSession.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Query.h"
+#include "server/ServerSchema.h"
+#include "server/ServerSession.h"
 
 #include <QTemporaryDir>
 

@@ -1,14 +1,14 @@
 // The data module and the database routines every window uses: the session
 // handshake, the module's own login, company facts, and query-text editing.
-#include "../PlantFixture.h"
+#include "tests/PlantFixture.h"
 
-#include "DatabaseRoutines.h"
-#include "Error.h"
-#include "Localizer.h"
-#include "Query.h"
-#include "ServerRegistry.h"
-#include "TDataModule_Library.h"
-#include "TDatabase.h"
+#include "session/DatabaseRoutines.h"
+#include "db/Error.h"
+#include "session/Localizer.h"
+#include "db/Query.h"
+#include "db/ServerRegistry.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
 
 #include <QApplication>
 #include <QBuffer>
