@@ -1,6 +1,7 @@
 // The shipping-check report from end to end on generated plants of 10,000,
-// 100,000 and 1,000,000 boxes: the real report window, offscreen, prints the
-// analytic layout of every box company 1 moved onto a truck, to a PDF file.
+// 100,000 and 1,000,000 boxes: the report run the window and `expedicao
+// render` share prints the analytic layout of every box company 1 moved onto
+// a truck, to a PDF file.
 // Each size runs in a process of its own (the parent holds no application and
 // no plant, so a child's peak memory is its own); the engine's floor, the same
 // number of table rows drawn straight with QPdfWriter and QPainter by
@@ -12,8 +13,8 @@
 // wall time (start-up included), pages per second over the four steps, peak
 // memory; the floor's seconds, pages, pages per second and memory; and the
 // ratios wall/floor, (layout + PDF)/floor and memory/floor. "query" is the
-// time from the click until the output step, less the summary, which is timed
-// again on its own after the run. "re-read" is one more pass over the report
+// time of the run's preparation (checks, both statements opened, print-time
+// texts), less the summary, which is timed again on its own after the run. "re-read" is one more pass over the report
 // query from its first row after the layout has read it all: the statement
 // runs again from the start. The layout itself starts on the query's first
 // row and does not pay that.
@@ -22,25 +23,21 @@
 //
 // bench_end_to_end [--sizes 10000,100000,1000000] [--variant N]
 #include "db/Connection.h"
-#include "host/HostSession.h"
-#include "server/PlantGenerator.h"
 #include "db/Query.h"
+#include "engine/Document.h"
+#include "host/HostSession.h"
+#include "report/ShippingCheckRun.h"
+#include "server/PlantGenerator.h"
 #include "session/TDataModule_Library.h"
 #include "session/TDatabase.h"
-#include "report/TF_RExpedicao.h"
-#include "engine/Document.h"
-#include "forms/ExceptionHandler.h"
-#include "report/DateEdit.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,62 +69,27 @@ QString number(double v, int decimals = 0)
 // ---------------------------------------------------------------------------
 // One run, in the child process
 
-// The window with its output step timed: the layout into pages, then the PDF.
-class BenchWindow : public report::TF_RExpedicao
-{
-public:
-    explicit BenchWindow(QString pdf) : pdf_(std::move(pdf)) { clock.start(); }
-
-    QElapsedTimer clock;
-    std::map<std::string, double> figures;
-    QString stopped;
-
-protected:
-    void message(forms::MessageDialog::Kind, const QString& text) override { stopped = text; }
-
-    void output(report::ReportRun& run) override
-    {
-        figures["query+summary"] = since(clock);
-        engine::Report& report = prepareReport(run);
-        QElapsedTimer t;
-        t.start();
-        const auto document = report.generate();
-        figures["layout"] = since(t);
-        t.restart();
-        document->writePdf(pdf_);
-        figures["pdf"] = since(t);
-        figures["pages"] = document->pageCount();
-
-        t.restart();
-        qint64 rows = 0;
-        for (run.Q_Expedicao.first(); !run.Q_Expedicao.eof(); run.Q_Expedicao.next())
-            ++rows;
-        figures["re-read"] = since(t);
-        figures["rows"] = double(rows);
-    }
-
-private:
-    QString pdf_;
-};
-
-template <typename Control> Control* child(QWidget& w, const QString& name)
-{
-    auto* c = w.findChild<Control*>(name);
-    if (!c)
-        throw std::logic_error("the report window has no control " + name.toStdString());
-    return c;
-}
-
-double summarySeconds(const report::TF_RExpedicao& window, qint64* rows)
+double summarySeconds(const report::ShippingCheckRun& run, qint64* rows)
 {
     QElapsedTimer t;
     t.start();
     db::Query q(session::dataBase());
-    window.summaryStatement()->applyTo(q);
+    run.summaryStatement()->applyTo(q);
     *rows = 0;
     for (q.open(); !q.eof(); q.next())
         ++*rows;
     return since(t);
+}
+
+// Every box moved onto a truck, in any packing list.
+report::ReportFilters everyMovedBox()
+{
+    report::ReportFilters r;
+    r.company = 1.0;
+    r.movement = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                  QDateTime(QDate(2099, 12, 31), QTime(23, 59))};
+    r.title = report::ShippingCheckRun::defaultTitle(r.layout);
+    return r;
 }
 
 // Prints "name value" lines for the parent; returns the exit code.
@@ -139,39 +101,39 @@ int runChild(const QString& plant, const QString& pdf)
     session::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
     session::DataModule_Library = &dataModule;
     dataModule.Database1().adopt(&host.connection());
-    QString failure;
-    forms::ExceptionHandler::install([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            failure = QString::fromUtf8(x.what());
+    std::map<std::string, double> figures;
+    {
+        report::ShippingCheckRun run;
+        QElapsedTimer clock;
+        clock.start();
+        if (const auto refused = run.prepare(everyMovedBox())) {
+            std::fprintf(stderr, "the report did not print: %s\n", qPrintable(refused->text));
+            return 1;
         }
-    });
+        figures["query+summary"] = since(clock);
+        QElapsedTimer t;
+        t.start();
+        const auto document = run.layOut();
+        figures["layout"] = since(t);
+        t.restart();
+        document->writePdf(pdf);
+        figures["pdf"] = since(t);
+        figures["pages"] = document->pageCount();
 
-    BenchWindow window(pdf);
-    window.show();
-    // Every box moved onto a truck, in any packing list.
-    child<QCheckBox>(window, u"cbRomaneio"_s)->setChecked(false);
-    child<QCheckBox>(window, u"cbMovimento"_s)->setChecked(true);
-    child<report::DateEdit>(window, u"VarnelDateTimeEdit3"_s)
-        ->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    child<report::DateEdit>(window, u"VarnelDateTimeEdit4"_s)
-        ->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
-    window.clock.restart();
-    child<QToolButton>(window, u"B_Imprime"_s)->click();
-    if (!failure.isEmpty() || !window.stopped.isEmpty() || !window.figures.count("pdf")) {
-        std::fprintf(stderr, "the report did not print: %s%s\n", qPrintable(failure),
-                     qPrintable(window.stopped));
-        return 1;
+        t.restart();
+        qint64 rows = 0;
+        for (run.rows().first(); !run.rows().eof(); run.rows().next())
+            ++rows;
+        figures["re-read"] = since(t);
+        figures["rows"] = double(rows);
+
+        qint64 lots = 0;
+        figures["summary"] = summarySeconds(run, &lots);
+        figures["query"] = figures["query+summary"] - figures["summary"];
+        figures["lots"] = double(lots);
     }
-    qint64 lots = 0;
-    const double summary = summarySeconds(window, &lots);
-    window.figures["summary"] = summary;
-    window.figures["query"] = window.figures["query+summary"] - summary;
-    window.figures["lots"] = double(lots);
-    for (const auto& [name, value] : window.figures)
+    for (const auto& [name, value] : figures)
         std::printf("%s %.6f\n", name.c_str(), value);
-    window.close();
     dataModule.Database1().adopt(nullptr);
     session::DataModule_Library = nullptr;
     return 0;
@@ -319,7 +281,7 @@ int main(int argc, char** argv)
 {
     // The generated plants and the child's session share the role's password.
     qputenv("EXPEDICAO_ROLE_PASSWORD", benchPassword);
-    // The report window and the floor draw off the screen.
+    // The report and the floor draw off the screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
@@ -327,7 +289,7 @@ int main(int argc, char** argv)
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
-        QApplication app(argc, argv);
+        QGuiApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     if (argc == 5 && qstrcmp(argv[1], "--generate") == 0)

@@ -1,5 +1,8 @@
 #include "engine/Document.h"
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+
 #include "engine/Document_p.h"
 #include "engine/Error.h"
 #include "engine/PageOp_p.h"
@@ -9,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -125,34 +127,28 @@ void Document::writePdf(const QString& fileName) const
         throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
 }
 
-void Document::setUpPrinter(QPrinter& printer) const
+QPageLayout Document::pageLayout() const
 {
-    printer.setDocName(d->page.documentName);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
-                                  QPageSize::Millimeter, d->page.paperName));
-    printer.setPageOrientation(d->page.width > d->page.height ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
-    printer.setFromTo(1, pageCount());
+    return QPageLayout(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
+                                 QPageSize::Millimeter, d->page.paperName),
+                       d->page.width > d->page.height ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait,
+                       QMarginsF());
 }
 
-void Document::print(QPrinter& printer) const
+void Document::print(QPagedPaintDevice& device, int first, int last) const
 {
-    int from = 1;
-    int to = pageCount();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::max(1, printer.fromPage());
-        to = std::min(pageCount(), printer.toPage());
-    }
+    const int from = std::max(1, first);
+    const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         throw Error(u"Cannot start printing %1"_s.arg(d->page.documentName));
-    const double dpi = printer.resolution();
+    const double dpi = device.logicalDpiX();
     const QRectF target(0, 0, d->page.width * dpi / kLengthPerInch,
                         d->page.height * dpi / kLengthPerInch);
     for (int page = from; page <= to; ++page) {
         if (page > from)
-            printer.newPage();
+            device.newPage();
         paintPage(page - 1, painter, target);
     }
     painter.end();

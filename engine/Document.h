@@ -10,7 +10,8 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
+class QPageLayout;
 
 namespace engine {
 
@@ -42,11 +43,12 @@ public:
     /// appears complete or not at all. Throws engine::Error when it cannot be
     /// written.
     void writePdf(const QString& fileName) const;
-    /// Sets the printer to the report's paper, full page, and document name.
-    void setUpPrinter(QPrinter& printer) const;
-    /// Prints the pages the printer's range selects (all when none). Throws
-    /// engine::Error when the printer cannot start.
-    void print(QPrinter& printer) const;
+    /// The report's paper, without margins: the pages are drawn full page.
+    QPageLayout pageLayout() const;
+    /// Paints pages \a first to \a last (1-based, clamped to the document)
+    /// on \a device (a printer), one sheet each, at its resolution. Throws
+    /// engine::Error when the device cannot start.
+    void print(QPagedPaintDevice& device, int first = 1, int last = -1) const;
 
 private:
     std::unique_ptr<Private> const d;

@@ -7,7 +7,6 @@
 #include "engine/TemplateLoader_p.h"
 
 #include <QFile>
-#include <QPrinter>
 
 #include <map>
 
@@ -26,11 +25,6 @@ struct Report::Private
     std::map<QString, DataSource*> sources;
     std::function<void()> beforePrint;
     DisplayFormat format;
-    OutputDevice device = OutputDevice::Screen;
-    QString outputFileName;
-    bool showPrintDialog = true;
-    PrintDialog printDialog;
-    std::function<void(Report&)> screenHandler;
 };
 
 Report::Report() : d(std::make_unique<Private>()) {}
@@ -185,65 +179,6 @@ const DisplayFormat& Report::displayFormat() const
 std::unique_ptr<Document> Report::generate(const Progress& progress)
 {
     return Layout(*this, progress).run();
-}
-
-Report::OutputDevice Report::outputDevice() const
-{
-    return d->device;
-}
-void Report::setOutputDevice(OutputDevice device)
-{
-    d->device = device;
-}
-QString Report::outputFileName() const
-{
-    return d->outputFileName;
-}
-void Report::setOutputFileName(const QString& fileName)
-{
-    d->outputFileName = fileName;
-}
-bool Report::showPrintDialog() const
-{
-    return d->showPrintDialog;
-}
-void Report::setShowPrintDialog(bool show)
-{
-    d->showPrintDialog = show;
-}
-void Report::setPrintDialog(PrintDialog dialog)
-{
-    d->printDialog = std::move(dialog);
-}
-void Report::setScreenHandler(std::function<void(Report&)> handler)
-{
-    d->screenHandler = std::move(handler);
-}
-
-void Report::print()
-{
-    switch (d->device) {
-    case OutputDevice::Screen:
-        if (!d->screenHandler)
-            throw Error(u"Report %1 has no screen to show it on"_s.arg(d->name));
-        d->screenHandler(*this);
-        return;
-    case OutputDevice::PdfFile: {
-        if (d->outputFileName.isEmpty())
-            throw Error(u"Report %1 has no output file name"_s.arg(d->name));
-        generate()->writePdf(d->outputFileName);
-        return;
-    }
-    case OutputDevice::Printer: {
-        const std::unique_ptr<Document> document = generate();
-        QPrinter printer(QPrinter::HighResolution);
-        document->setUpPrinter(printer);
-        if (d->showPrintDialog && d->printDialog && !d->printDialog(printer, document->pageCount()))
-            return;
-        document->print(printer);
-        return;
-    }
-    }
 }
 
 } // namespace engine

@@ -13,28 +13,26 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
-
 namespace engine {
 
 class DataSource;
 class Document;
 
 /// A banded report template and what it needs to run: page set-up, bands,
-/// nested groups, the data pipeline it reads, print-time handlers and the
-/// output device. Sub-reports are reports owned by their item.
+/// nested groups, the data pipeline it reads and print-time handlers.
+/// Sub-reports are reports owned by their item. generate() lays it out into
+/// a Document; where the pages go (screen, printer, PDF file) is the
+/// caller's choice, made on the Document: the engine never calls back to
+/// show a window or a dialog.
 ///
 /// Templates are data files (see load()); the code that owns the report finds
 /// items, bands and groups by name and changes them before and during a run.
 class ENGINE_EXPORT Report
 {
 public:
-    enum class OutputDevice { Screen, Printer, PdfFile };
     /// Called after every finished page with the number of pages so far;
     /// returning false cancels the run.
     using Progress = std::function<bool(int pages)>;
-    /// Shows a print dialog for \a printer; false when the user cancels.
-    using PrintDialog = std::function<bool(QPrinter& printer, int pageCount)>;
 
     Report();
     ~Report();
@@ -112,24 +110,6 @@ public:
     /// nullptr when \a progress cancels. Exceptions of handlers and data
     /// sources go through; so does engine::Error for a pipeline without source.
     std::unique_ptr<Document> generate(const Progress& progress = {});
-
-    OutputDevice outputDevice() const;
-    void setOutputDevice(OutputDevice device);
-    /// The file the PdfFile device writes.
-    QString outputFileName() const;
-    void setOutputFileName(const QString& fileName);
-    bool showPrintDialog() const;
-    void setShowPrintDialog(bool show);
-    /// The dialog the Printer device shows when showPrintDialog() is on.
-    void setPrintDialog(PrintDialog dialog);
-    /// What the Screen device does with the report (the preview window).
-    void setScreenHandler(std::function<void(Report&)> handler);
-
-    /// Generates the report and sends it to the output device. Screen hands the
-    /// report to the screen handler; Printer asks the print dialog (if any and
-    /// if shown) and prints; PdfFile writes outputFileName(). Throws
-    /// engine::Error when the device cannot be used.
-    void print();
 
 private:
     struct Private;

@@ -1,5 +1,8 @@
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "engine/Document.h"
+#include "forms/ReportViewer.h"
+
 #include "errors/GridColumns.h"
 
 #include "session/DatabaseRoutines.h"
@@ -11,7 +14,7 @@
 #include "engine/Report.h"
 #include "forms/DataGrid.h"
 #include "forms/ExceptionHandler.h"
-#include "forms/QueryDataSource.h"
+#include "output/QueryDataSource.h"
 #include "forms/QueryTableModel.h"
 #include "forms/ToolBarStrip.h"
 
@@ -51,7 +54,7 @@ struct TF_ProcessarContabilizacaoInconsistencia::Private
 
     db::Query query;
     forms::QueryTableModel rows;
-    forms::QueryDataSource source;
+    output::QueryDataSource source;
     GridColumns columns;
     std::unique_ptr<engine::Report> report;
 };
@@ -154,16 +157,11 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* Sender)
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*)
 {
-    engine::Report& report = *d->report;
-    report.setOutputDevice(engine::Report::OutputDevice::Printer);
-    report.setShowPrintDialog(true);
-    report.setPrintDialog([this](QPrinter& printer, int pageCount) {
-        QPrintDialog dialog(&printer, this);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-        dialog.setMinMax(1, pageCount);
-        return dialog.exec() == QDialog::Accepted;
-    });
-    report.print();
+    const std::unique_ptr<engine::Document> document = d->report->generate();
+    QPrinter printer(QPrinter::HighResolution);
+    forms::ReportViewer::setUpPrinter(printer, *document);
+    if (forms::ReportViewer::execPrintDialog(printer, document->pageCount(), this))
+        forms::ReportViewer::printDocument(*document, printer);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()

@@ -2,9 +2,8 @@
 
 #include "forms/ExportMessages.h"
 
+#include "engine/Document.h"
 #include "engine/Report.h"
-
-#include <QScopeGuard>
 
 namespace forms {
 
@@ -12,19 +11,8 @@ void PdfExport::exportar_pdf(QWidget* window, engine::Report& ppRelatorio, const
 {
     if (!ExportMessages::confirmOverwrite(window, caminho))
         return;
-    {
-        const auto restore = qScopeGuard([&ppRelatorio, device = ppRelatorio.outputDevice(),
-                                          file = ppRelatorio.outputFileName(),
-                                          dialog = ppRelatorio.showPrintDialog()] {
-            ppRelatorio.setOutputDevice(device);
-            ppRelatorio.setOutputFileName(file);
-            ppRelatorio.setShowPrintDialog(dialog);
-        });
-        ppRelatorio.setOutputDevice(engine::Report::OutputDevice::PdfFile);
-        ppRelatorio.setOutputFileName(caminho);
-        ppRelatorio.setShowPrintDialog(false);
-        ppRelatorio.print();
-    }
+    // The pages as the printer would get them; the file appears whole or not at all.
+    ppRelatorio.generate()->writePdf(caminho);
     ExportMessages::exported(window);
 }
 

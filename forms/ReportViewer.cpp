@@ -278,18 +278,34 @@ bool ReportViewer::execPrintDialog(QPrinter& printer, int pageCount, QWidget* pa
     return dialog.exec() == QDialog::Accepted;
 }
 
+void ReportViewer::setUpPrinter(QPrinter& printer, const engine::Document& document)
+{
+    printer.setDocName(document.page().documentName);
+    printer.setFullPage(true);
+    printer.setPageLayout(document.pageLayout());
+    printer.setFromTo(1, document.pageCount());
+}
+
+void ReportViewer::printDocument(const engine::Document& document, QPrinter& printer)
+{
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        document.print(printer, printer.fromPage(), printer.toPage());
+    else
+        document.print(printer);
+}
+
 void ReportViewer::print()
 {
     if (d->generating || (!d->document && !generate()))
         return;
     QPrinter printer(QPrinter::HighResolution);
-    d->document->setUpPrinter(printer);
+    setUpPrinter(printer, *d->document);
     const bool accepted = d->printDialog ? d->printDialog(printer, pageCount())
                                          : execPrintDialog(printer, pageCount(), this);
     if (!accepted)
         return;
     setStatus(tr("Imprimindo..."));
-    d->document->print(printer);
+    printDocument(*d->document, printer);
     setStatus(tr("Página %1 de %2").arg(absolutePageNo()).arg(pageCount()));
 }
 

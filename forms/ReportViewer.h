@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace engine {
 class Document;
 }
@@ -61,11 +63,17 @@ public:
     QString statusText() const;
 
     /// Asks for the printer and the pages to print; false when cancelled.
-    using PrintDialog = engine::Report::PrintDialog;
+    using PrintDialog = std::function<bool(QPrinter& printer, int pageCount)>;
     /// The dialog print() shows; by default the platform's print dialog.
     void setPrintDialog(PrintDialog dialog);
     /// The platform's print dialog over \a printer, with a page range.
     static bool execPrintDialog(QPrinter& printer, int pageCount, QWidget* parent);
+    /// Sets \a printer to the paper of \a document, full page, under its
+    /// name, with every page in range.
+    static void setUpPrinter(QPrinter& printer, const engine::Document& document);
+    /// Prints the pages of \a document that the printer's range selects
+    /// (all when none). Throws engine::Error when the printer cannot start.
+    static void printDocument(const engine::Document& document, QPrinter& printer);
     /// Prints the pages shown (running the report first when needed).
     void print();
 

@@ -5,71 +5,47 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "engine/Error.h"
+#include "output/WriteError.h"
+#include "report/FilterTable.h"
+#include "report/ReportStatements.h"
+#include "report/ShippingCheckRun.h"
 #include "session/TDataModule_Library.h"
 #include "session/TDatabase.h"
-#include "report/TF_RExpedicao.h"
-#include "controls/TNumEdit.h"
-#include "engine/DisplayFormat.h"
-#include "forms/ExceptionHandler.h"
-#include "report/DateEdit.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCommandLineParser>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSaveFile>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTextStream>
-#include <QToolButton>
 
 #include <cstdio>
-#include <functional>
-#include <optional>
+#include <limits>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace host {
 
 using namespace Qt::StringLiterals;
+using report::FilterSpec;
 
 namespace {
-
-const QString usage =
-    u"usage: expedicao render --db FILE [--user NAME] [--empresa N] [--sql] [--csv OUT]\n"
-    u"         [--pdf OUT] [--print]\n"
-    u"         [--regiao N] [--romaneio N] [--pedido N] [--agente N] [--cliente N]\n"
-    u"         [--produto N] [--linhas 3,10,7] [--caixa TEXT] [--op N] [--unidade TEXT]\n"
-    u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
-    u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] (dates DD/MM/YYYY)\n"
-    u"         [--sintetico] [--quebra linha|pedido] [--rastreabilidade] [--observacao]\n"
-    u"         [--titulo TEXT]"_s;
 
 struct UsageError : std::runtime_error
 {
     explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-// One change of the window's controls, as the clerk would make it.
-using Step = std::function<void(QWidget& window)>;
-
+/// What the command line asks for: the session, the report's request and
+/// the outputs.
 struct Request
 {
     HostOptions session;
+    report::ReportFilters report;
     bool sql = false;
     QString csv;
     QString pdf;
     bool print = false;
-    std::vector<Step> steps;
 };
-
-template <typename Control> Control* child(QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        throw std::logic_error("the report window has no control " + name.toStdString());
-    return control;
-}
 
 // --- the command line -----------------------------------------------------------
 
@@ -96,6 +72,11 @@ std::pair<QDateTime, QDateTime> range(const QString& option, const QString& text
         option, format.toUpper(), text));
 }
 
+QString rangeFormat(const FilterSpec& spec)
+{
+    return spec.withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
+}
+
 void addOptions(QCommandLineParser& p)
 {
     p.addOption({u"db"_s, u"Embedded database file."_s, u"FILE"_s});
@@ -105,118 +86,85 @@ void addOptions(QCommandLineParser& p)
     p.addOption({u"csv"_s, u"Write the report's rows as CSV."_s, u"OUT"_s});
     p.addOption({u"pdf"_s, u"Write the report as a PDF file."_s, u"OUT"_s});
     p.addOption({u"print"_s, u"Print the report on the default printer."_s});
-    for (const char16_t* number :
-         {u"regiao", u"romaneio", u"pedido", u"agente", u"cliente", u"produto", u"op"})
-        p.addOption({QString::fromUtf16(number), u"Filter by this code."_s, u"N"_s});
-    for (const char16_t* text : {u"linhas", u"caixa", u"unidade", u"titulo"})
-        p.addOption({QString::fromUtf16(text), u"Filter or title text."_s, u"TEXT"_s});
-    for (const char16_t* dates : {u"producao", u"etiqueta", u"faturamento", u"movimento"})
-        p.addOption({QString::fromUtf16(dates), u"Date range."_s, u"D1,D2"_s});
+    for (const FilterSpec& spec : report::filterTable()) {
+        const QString option = QString::fromUtf16(spec.option);
+        switch (spec.kind) {
+        case FilterSpec::Kind::Code:
+            p.addOption({option, u"Filter by this code."_s, u"N"_s});
+            break;
+        case FilterSpec::Kind::Text:
+            p.addOption({option, u"Filter by this text."_s, u"TEXT"_s});
+            break;
+        case FilterSpec::Kind::Range:
+            p.addOption({option, u"Date range."_s, u"D1,D2"_s});
+            break;
+        }
+    }
+    p.addOption({u"titulo"_s, u"Title of the report."_s, u"TEXT"_s});
+    p.addOption({u"coluna"_s, u"Heading of the boning column: desossa or producao."_s,
+                 u"NAME"_s});
     p.addOption({u"quebra"_s, u"Synthetic break: linha or pedido."_s, u"BY"_s});
     for (const char16_t* flag : {u"sintetico", u"rastreabilidade", u"observacao"})
         p.addOption({QString::fromUtf16(flag), u"Layout option."_s});
 }
 
-// Layout and print options come before the filters: a production order then
-// puts the layout back to analytic, as in the window.
-void addLayoutSteps(const QCommandLineParser& p, Request& r)
+void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
 {
-    if (p.isSet(u"sintetico"_s))
-        r.steps.push_back(
-            [](QWidget& w) { child<QRadioButton>(w, u"rgTipoImpressaoNovo_1"_s)->click(); });
+    r.layout = p.isSet(u"sintetico"_s) ? report::Layout::Sintetico : report::Layout::Analitico;
     if (p.isSet(u"quebra"_s)) {
         const QString by = p.value(u"quebra"_s);
         if (by != u"linha"_s && by != u"pedido"_s)
             throw UsageError(u"--quebra takes linha or pedido, not \"%1\""_s.arg(by));
-        const QString button = by == u"linha"_s ? u"rdgQuebra_0"_s : u"rdgQuebra_1"_s;
-        r.steps.push_back([button](QWidget& w) { child<QRadioButton>(w, button)->click(); });
+        r.breakBy = by == u"pedido"_s ? 1 : 0;
     }
-    if (p.isSet(u"rastreabilidade"_s))
-        r.steps.push_back(
-            [](QWidget& w) { child<QCheckBox>(w, u"cbCodRastreabilidade"_s)->setChecked(true); });
-    if (p.isSet(u"observacao"_s))
-        r.steps.push_back(
-            [](QWidget& w) { child<QCheckBox>(w, u"CheckBox1"_s)->setChecked(true); });
+    if (p.isSet(u"coluna"_s)) {
+        const QString name = p.value(u"coluna"_s);
+        if (name != u"desossa"_s && name != u"producao"_s)
+            throw UsageError(u"--coluna takes desossa or producao, not \"%1\""_s.arg(name));
+        r.columnHeading = name == u"producao"_s ? report::ColumnHeading::DataProducao
+                                                : report::ColumnHeading::DesossaEmbalagem;
+    }
+    r.traceability = p.isSet(u"rastreabilidade"_s);
+    r.orderObservations = p.isSet(u"observacao"_s);
 }
 
-Step checked(const QString& box)
+// A filter option turns its filter on; without any, the window's default,
+// the packing-list filter, stays on (and so asks for a packing list).
+void readFilters(const QCommandLineParser& p, report::ReportFilters& r)
 {
-    return [box](QWidget& w) { child<QCheckBox>(w, box)->setChecked(true); };
+    bool any = false;
+    for (const FilterSpec& spec : report::filterTable()) {
+        const QString option = QString::fromUtf16(spec.option);
+        if (!p.isSet(option))
+            continue;
+        any = true;
+        const QString value = p.value(option);
+        switch (spec.kind) {
+        case FilterSpec::Kind::Code:
+            r.*spec.code = report::CodeFilter{true, double(wholeNumber(option, value))};
+            break;
+        case FilterSpec::Kind::Text:
+            r.*spec.text = report::TextFilter{true, value};
+            break;
+        case FilterSpec::Kind::Range: {
+            const auto [from, to] = range(option, value, rangeFormat(spec));
+            r.*spec.range = report::DateRange{true, from, to};
+            break;
+        }
+        }
+    }
+    if (!any)
+        r.packingList.on = true;
 }
 
-void addFilterSteps(const QCommandLineParser& p, Request& r)
+int companyNumber(const QString& text)
 {
-    const struct
-    {
-        const char16_t* option;
-        const char16_t* box;
-        const char16_t* edit;
-    } codes[] = {{u"regiao", u"cbRegiao", u"nEdit6"},
-                 {u"romaneio", u"cbRomaneio", u"nEdit1"},
-                 {u"pedido", u"cbPedido", u"nEdit2"},
-                 {u"agente", u"cbAgente", u"nEdit5"},
-                 {u"cliente", u"cbCliente", u"nEdit4"},
-                 {u"produto", u"cbProduto", u"nEdit3"},
-                 {u"op", u"cbOp", u"nEdit7"}},
-      texts[] = {{u"linhas", u"cbLinhas", u"sEdit1"},
-                 {u"caixa", u"cbCaixa", u"sEdit4"},
-                 {u"unidade", u"cbUnidadeFabril", u"sEdit2"}};
-    const struct
-    {
-        const char16_t* option;
-        const char16_t* box;
-        const char16_t* from;
-        const char16_t* to;
-        const char16_t* format;
-    } ranges[] = {
-        {u"producao", u"cbProducao", u"VarnelDateTimeEdit1", u"VarnelDateTimeEdit2", u"dd/MM/yyyy"},
-        {u"etiqueta", u"CbEtiqueta", u"cxDateEtiquetaInicial", u"cxDateEtiquetaFinal",
-         u"dd/MM/yyyy"},
-        {u"movimento", u"cbMovimento", u"VarnelDateTimeEdit3", u"VarnelDateTimeEdit4",
-         u"dd/MM/yyyy HH:mm"},
-        {u"faturamento", u"cbFaturamento", u"VarnelDateTimeEdit5", u"VarnelDateTimeEdit6",
-         u"dd/MM/yyyy"},
-    };
-    std::vector<Step> filters;
-    for (const auto& c : codes) {
-        const QString option = QString::fromUtf16(c.option), edit = QString::fromUtf16(c.edit);
-        if (!p.isSet(option))
-            continue;
-        const qint64 code = wholeNumber(option, p.value(option));
-        filters.push_back(checked(QString::fromUtf16(c.box)));
-        // Typed and left, as the clerk does: the window checks the code and
-        // names it in the label that the report's filter summary prints.
-        filters.push_back([edit, code](QWidget& w) {
-            auto* field = child<controls::TNumEdit>(w, edit);
-            field->setValue(code);
-            static_cast<report::TF_RExpedicao&>(w).leaveCodeField(field);
-        });
-    }
-    for (const auto& t : texts) {
-        const QString option = QString::fromUtf16(t.option), edit = QString::fromUtf16(t.edit);
-        if (!p.isSet(option))
-            continue;
-        const QString text = p.value(option);
-        filters.push_back(checked(QString::fromUtf16(t.box)));
-        filters.push_back([edit, text](QWidget& w) { child<QLineEdit>(w, edit)->setText(text); });
-    }
-    for (const auto& d : ranges) {
-        const QString option = QString::fromUtf16(d.option);
-        if (!p.isSet(option))
-            continue;
-        const auto [from, to] = range(option, p.value(option), QString::fromUtf16(d.format));
-        const QString fromEdit = QString::fromUtf16(d.from), toEdit = QString::fromUtf16(d.to);
-        filters.push_back(checked(QString::fromUtf16(d.box)));
-        filters.push_back([=](QWidget& w) {
-            child<report::DateEdit>(w, fromEdit)->setDateTime(from);
-            child<report::DateEdit>(w, toEdit)->setDateTime(to);
-        });
-    }
-    // A filter given replaces the window's default, the packing list.
-    if (!filters.empty() && !p.isSet(u"romaneio"_s))
-        r.steps.push_back(
-            [](QWidget& w) { child<QCheckBox>(w, u"cbRomaneio"_s)->setChecked(false); });
-    r.steps.insert(r.steps.end(), filters.begin(), filters.end());
+    const qint64 n = wholeNumber(u"empresa"_s, text);
+    if (n <= 0 || n > std::numeric_limits<int>::max())
+        throw UsageError(u"--empresa takes a company code from 1 to %1, not \"%2\""_s.arg(
+            std::numeric_limits<int>::max())
+                             .arg(text));
+    return int(n);
 }
 
 Request parse(const QStringList& args)
@@ -226,11 +174,11 @@ Request parse(const QStringList& args)
     if (!p.parse(args))
         throw UsageError(p.errorText());
     if (!p.positionalArguments().isEmpty() || !p.isSet(u"db"_s))
-        throw UsageError(usage);
+        throw UsageError(renderUsage());
     Request r;
     r.session.database = p.value(u"db"_s);
     r.session.user = p.value(u"user"_s);
-    r.session.company = int(wholeNumber(u"empresa"_s, p.value(u"empresa"_s)));
+    r.session.company = companyNumber(p.value(u"empresa"_s));
     r.sql = p.isSet(u"sql"_s);
     r.csv = p.value(u"csv"_s);
     r.pdf = p.value(u"pdf"_s);
@@ -238,62 +186,30 @@ Request parse(const QStringList& args)
     if (!r.sql && r.csv.isEmpty() && r.pdf.isEmpty() && !r.print)
         throw UsageError(
             u"expedicao render needs an output: --sql, --csv OUT, --pdf OUT or --print"_s);
-    addLayoutSteps(p, r);
-    addFilterSteps(p, r);
-    // The layout's own title is set by the layout: the clerk's title comes last.
-    if (p.isSet(u"titulo"_s)) {
-        const QString title = p.value(u"titulo"_s);
-        r.steps.push_back(
-            [title](QWidget& w) { child<QLineEdit>(w, u"EdtNomeRelatorio"_s)->setText(title); });
-    }
+    r.report.company = double(r.session.company);
+    readLayout(p, r.report);
+    readFilters(p, r.report);
+    r.report.title = p.isSet(u"titulo"_s)
+                         ? p.value(u"titulo"_s)
+                         : report::ShippingCheckRun::defaultTitle(
+                               report::ShippingCheckRun::normalised(r.report).layout);
     return r;
 }
 
 // --- outputs ----------------------------------------------------------------------
 
-QString csvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
-}
-
-// The rows as the templates print them: weights by their display format,
-// dates as dd/mm/yyyy with the time when it is not midnight; the decimal
-// point is a point, so that the commas only part the fields.
-void writeCsv(const report::ReportRun& run, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
-    const engine::DisplayFormat format(QLocale::c(), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s);
-    db::Query& q = run.Q_Expedicao;
-    QStringList header;
-    for (const db::Column& column : q.columns())
-        header << csvField(column.name);
-    QByteArray text = header.join(u',').toUtf8() + '\n';
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList row;
-        for (int i = 0; i < int(q.columns().size()); ++i)
-            row << csvField(format.format(q.value(i).toVariant(),
-                                          run.displayFormats.value(q.columns()[i].name.toUpper())));
-        text += row.join(u',').toUtf8() + '\n';
-    }
-    file.write(text);
-    if (!file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
-}
-
+// A value as the listing shows it: text quoted as in SQL, with its line
+// breaks spelt out, so that every value stays on its own comment line.
 QString literal(const db::Value& v)
 {
     switch (v.type()) {
     case db::Value::Type::Null:
         return u"NULL"_s;
-    case db::Value::Type::Text:
-        return u'\'' + v.toString().replace(u"'"_s, u"''"_s) + u'\'';
+    case db::Value::Type::Text: {
+        QString text = v.toString().replace(u"'"_s, u"''"_s);
+        text.replace(u"\r"_s, u"' || CHR(13) || '"_s).replace(u"\n"_s, u"' || CHR(10) || '"_s);
+        return u'\'' + text + u'\'';
+    }
     case db::Value::Type::DateTime:
         return v.toDateTime().toString(u"dd/MM/yyyy HH:mm:ss"_s);
     default:
@@ -324,68 +240,38 @@ engine::Report::Progress progressLine(QTextStream& err)
     };
 }
 
-// The window with its messages on the terminal and its output step writing
-// what was asked for.
-class BatchWindow : public report::TF_RExpedicao
+// Whether the user may work with \a company: one of the companies the
+// window's selector offers.
+bool userCompany(int company)
 {
-public:
-    BatchWindow(QTextStream& err, const Request& r)
-        : err_(err), csv_(r.csv), pdf_(r.pdf), print_(r.print)
-    {
+    db::Query q(session::dataBase());
+    report::statements::companies().applyTo(q);
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.field(u"CODIGO_EMPRESA"_s).toInt() == company)
+            return true;
     }
+    return false;
+}
 
-    bool stopped = false;
-
-protected:
-    void message(forms::MessageDialog::Kind, const QString& text) override
-    {
-        err_ << text << '\n';
-        err_.flush();
-        stopped = true;
+void writeOutputs(report::ShippingCheckRun& run, const Request& r, QTextStream& err)
+{
+    if (!r.csv.isEmpty())
+        run.writeCsv(r.csv);
+    if (!r.pdf.isEmpty()) {
+        const auto progress = progressLine(err);
+        run.writePdf(r.pdf, progress);
+        if (progress)
+            err << '\n';
     }
-    void output(report::ReportRun& run) override
-    {
-        if (!csv_.isEmpty())
-            writeCsv(run, csv_);
-        if (pdf_.isEmpty() && !print_)
-            return;
-        engine::Report& report = prepareReport(run);
-        if (!pdf_.isEmpty()) {
-            const auto progress = progressLine(err_);
-            report::ReportLayouts::writePdf(report, pdf_, progress);
-            if (progress)
-                err_ << '\n';
-        }
-        if (print_) {
-            // The default printer, as a scheduled report has no one to ask.
-            report.setOutputDevice(engine::Report::OutputDevice::Printer);
-            report.setShowPrintDialog(false);
-            report.print();
-        }
+    if (r.print) {
+        // The default printer, as a scheduled report has no one to ask.
+        run.printToDefaultPrinter();
     }
+}
 
-private:
-    QTextStream& err_;
-    QString csv_;
-    QString pdf_;
-    bool print_;
-};
-
-// Runs the window for \a r; true when the print action went through.
+// Runs the report for \a r; true when it went through.
 bool render(const Request& r, QTextStream& out, QTextStream& err)
 {
-    bool failed = false;
-    const auto previous = forms::ExceptionHandler::install([&](std::exception_ptr failure) {
-        failed = true;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const db::Error& e) {
-            err << e.message() << '\n';
-        } catch (const std::exception& e) {
-            err << QString::fromUtf8(e.what()) << '\n';
-        }
-    });
-    const auto restore = qScopeGuard([&] { forms::ExceptionHandler::install(previous); });
     HostSession host(r.session);
     session::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
     session::DataModule_Library = &dataModule;
@@ -394,48 +280,51 @@ bool render(const Request& r, QTextStream& out, QTextStream& err)
         dataModule.Database1().adopt(nullptr);
         session::DataModule_Library = nullptr;
     });
-    {
-        BatchWindow window(err, r);
-        window.show();
-        if (!failed && window.selectedCompany().toInt() != r.session.company) {
-            err << "company " << r.session.company << " is not one of the user's companies\n";
-            failed = true;
-        }
-        if (!failed) {
-            // A code the window refuses on leaving its field (a packing list
-            // without shipped items) ends the run with the window's message.
-            for (const Step& step : r.steps) {
-                step(window);
-                if (window.stopped || failed)
-                    break;
-            }
-            if (!window.stopped && !failed)
-                child<QToolButton>(window, u"B_Visualiza"_s)->click();
-        }
-        if (r.sql && window.reportStatement())
-            printStatement(u"Q_Expedicao"_s, *window.reportStatement(), out);
-        if (r.sql && window.summaryStatement())
-            printStatement(u"Q_ResumoAbate"_s, *window.summaryStatement(), out);
-        failed = failed || window.stopped;
-        window.close();
+    if (!userCompany(r.session.company)) {
+        err << "company " << r.session.company << " is not one of the user's companies\n";
+        return false;
     }
-    return !failed;
+    report::ShippingCheckRun run;
+    const std::optional<report::RunMessage> refused = run.prepare(r.report);
+    if (r.sql && run.reportStatement())
+        printStatement(u"Q_Expedicao"_s, *run.reportStatement(), out);
+    if (r.sql && run.summaryStatement())
+        printStatement(u"Q_ResumoAbate"_s, *run.summaryStatement(), out);
+    if (refused) {
+        err << refused->text << '\n';
+        return false;
+    }
+    writeOutputs(run, r, err);
+    return true;
 }
 
 } // namespace
 
+QString renderUsage()
+{
+    return u"usage: expedicao render --db FILE [--user NAME] [--empresa N] [--sql] [--csv OUT]\n"
+           u"         [--pdf OUT] [--print]\n"
+           u"         [--regiao N] [--romaneio N] [--pedido N] [--agente N] [--cliente N]\n"
+           u"         [--produto N] [--linhas 3,10,7] [--caixa TEXT] [--op N] [--unidade TEXT]\n"
+           u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
+           u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] (dates DD/MM/YYYY)\n"
+           u"         [--sintetico] [--quebra linha|pedido] [--rastreabilidade] [--observacao]\n"
+           u"         [--titulo TEXT] [--coluna desossa|producao]"_s;
+}
+
 int runRenderCommand(int argc, char** argv)
 {
-    // The window is drawn off the screen unless the caller chose a display.
+    // The pages are drawn off any screen: fonts and painting need a platform,
+    // never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error carries the report's messages; the platform's own notes
-    // on a window nobody sees are not among them.
+    // are not among them.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
@@ -448,6 +337,9 @@ int runRenderCommand(int argc, char** argv)
         rc = 2;
     } catch (const db::Error& e) {
         err << e.message() << '\n';
+        rc = 1;
+    } catch (const std::exception& e) {
+        err << QString::fromUtf8(e.what()) << '\n';
         rc = 1;
     }
     out.flush();

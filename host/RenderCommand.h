@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 namespace host {
 
-/// `expedicao render --db FILE [options]`: the shipping-check window filled
-/// offscreen from the command line and its print action run, so that a
-/// scheduled report goes through every check and every line of the window.
+/// `expedicao render --db FILE [options]`: the shipping-check report run from
+/// the command line through the same run as the window's print action, so
+/// that a scheduled report goes through every check and every line of the
+/// window, without a window or a display.
 ///
 /// Options: --user NAME (the session's login, default CONFERENTE), --empresa N
 /// (the company, default 1), the filters --regiao N, --romaneio N, --pedido N,
@@ -12,8 +15,8 @@ namespace host {
 /// --op N, --producao D1,D2, --etiqueta D1,D2, --faturamento D1,D2 (dates
 /// DD/MM/YYYY), --movimento "D1 HH:MM,D2 HH:MM", --unidade TEXT; the options
 /// --sintetico, --quebra linha|pedido, --rastreabilidade, --observacao,
-/// --titulo TEXT. A filter option turns its filter on; without any, the
-/// window's default (the packing-list filter) stays.
+/// --titulo TEXT, --coluna desossa|producao. A filter option turns its filter
+/// on; without any, the window's default (the packing-list filter) stays.
 ///
 /// Outputs: --sql prints the assembled report query and slaughter-lot
 /// summary with their bound parameters on standard output (also when the
@@ -28,5 +31,8 @@ namespace host {
 /// bad command line. Makes its own application object from \a argc and
 /// \a argv, whose second argument is "render".
 int runRenderCommand(int argc, char** argv);
+
+/// The command's usage text.
+QString renderUsage();
 
 } // namespace host

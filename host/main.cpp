@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    // The report window is made of widgets: its command makes its own application object.
+    // The report draws pages: its command makes its own (GUI) application object.
     if (argc >= 2 && std::strcmp(argv[1], "render") == 0)
         return host::runRenderCommand(argc, argv);
     QCoreApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "lookup/TF_PesquisaGlobal5Report.h"
 
-#include "forms/Language.h"
+#include "session/Language.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -80,7 +80,7 @@ void releaseLookupDialogs()
     // translations of it behind.
     if (std::exchange(all.freedAtExit, false))
         qRemovePostRoutine(freeAtExit);
-    forms::Language::instance().removeCatalog(LookupWindow::catalogName());
+    session::Language::instance().removeCatalog(LookupWindow::catalogName());
 }
 
 TF_PesquisaGlobal* F_PesquisaGlobal()

@@ -7,7 +7,7 @@
 #include "db/Query.h"
 #include "forms/DataGrid.h"
 #include "forms/ExceptionHandler.h"
-#include "forms/Language.h"
+#include "session/Language.h"
 #include "forms/QueryTableModel.h"
 #include "forms/ToolBarStrip.h"
 #include "forms/WindowStyle.h"
@@ -46,7 +46,7 @@ LookupWindow::LookupWindow(const QString& gridName, QWidget* parent)
       Grid(new forms::DataGrid(this)), OK1(new QAction(this)), Cancela1(new QAction(this)),
       d(std::make_unique<Private>())
 {
-    forms::Language::instance().addCatalog(catalogName());
+    session::Language::instance().addCatalog(catalogName());
     forms::WindowStyle::applyFormLook(this, Qt::black);
     setModal(true);
     resize(640, 420);

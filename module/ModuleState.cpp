@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "session/DatabaseRoutines.h"
 #include "forms/ExceptionHandler.h"
-#include "forms/Language.h"
+#include "session/Language.h"
 #include "lookup/LookupDialogs.h"
 #include "integration/Registration.h"
 #include "session/ModuleFormat.h"
@@ -134,7 +134,7 @@ void ModuleState::DBSync(db::Connection* handle)
     database.adopt(handle);
     bool ok = false;
     const int language = database.param(u"LANGUAGE"_s).trimmed().toInt(&ok);
-    forms::Language::instance().setActive(ok ? language : 1);
+    session::Language::instance().setActive(ok ? language : 1);
 }
 
 void ModuleState::Ex_F_RExpedicao(bool modal)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "report/Statement.h"
 
@@ -61,7 +61,7 @@ struct NameCheck
 /// user's region permission, or sales teams with the user's membership.
 /// The company and every narrowing code are bound parameters (numbers), so
 /// the text of a lookup depends only on the lookup and the mode.
-class REPORT_EXPORT FilterLookups
+class REPORTRUN_EXPORT FilterLookups
 {
 public:
     /// The statement of \a lookup for \a context, one clause per line, with

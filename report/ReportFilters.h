@@ -35,8 +35,13 @@ struct DateRange
     QDateTime to;
 };
 
-/// The report window's filters and options as the print action and the
-/// slaughter-lot summary read them, taken from the controls at one moment.
+/// The heading of the boning/packing date column (`cxColuna`).
+enum class ColumnHeading { DesossaEmbalagem = 0, DataProducao = 1 };
+
+/// One request for the shipping-check report: the company, the fourteen
+/// filters and the layout options, as the window reads them from its controls
+/// once per action, the batch command from its options, and the tests and
+/// benchmarks directly. The filters are listed once in filterTable().
 struct ReportFilters
 {
     db::Value company;      ///< CODIGO_EMPRESA of the company in the selector
@@ -45,6 +50,8 @@ struct ReportFilters
     int breakBy = 0;                ///< rdgQuebra: 0 by product line, 1 by order
     bool traceability = false;      ///< cbCodRastreabilidade
     bool orderObservations = false; ///< CheckBox1
+    QString title;                  ///< EdtNomeRelatorio: the report's title
+    ColumnHeading columnHeading = ColumnHeading::DesossaEmbalagem; ///< cxColuna
 
     CodeFilter region;          ///< cbRegiao, nEdit6: a sales region or team by the mode
     CodeFilter packingList;     ///< cbRomaneio, nEdit1

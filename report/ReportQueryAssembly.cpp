@@ -1,5 +1,7 @@
 #include "report/ReportQueryAssembly.h"
 
+#include "report/FilterTable.h"
+
 #include "session/DatabaseRoutines.h"
 
 #include <QFile>
@@ -129,103 +131,107 @@ void ReportQueryAssembly::appendSummaryFilters(Statement& statement, const Repor
     appendFilters(statement, filters, true);
 }
 
+namespace {
+
+QString text(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// "  AND column = :PARAM" over the report's tables or the view V.
+QString comparison(const FilterSpec& spec, bool summary)
+{
+    return u"  AND "_s + text(summary ? spec.viewColumn : spec.reportColumn) + u" = :"_s +
+           text(spec.param);
+}
+
+} // namespace
+
 // The report and the summary apply the same filters in the same order: the
-// report on its own tables, the summary on the slaughter-lot view V.
+// report on its own tables, the summary on the slaughter-lot view V. Each
+// filter's columns and parameters come from the filter table; the production
+// order comes last, as it always has.
 void ReportQueryAssembly::appendFilters(Statement& s, const ReportFilters& f, bool summary)
 {
     // The product-line list is typed text: it is checked whole before any
     // line is appended, so a bad list leaves the statement as it was.
     const std::vector<qint64> lineCodes =
         f.productLines.on ? productLineCodes(f.productLines.text) : std::vector<qint64>();
-    const auto add = [&](const QString& report, const QString& view) {
-        s.addLine(summary ? view : report);
-    };
-    if (f.region.on && f.regionMode) {
-        add(u"  AND PED.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"_s,
-            u"  AND V.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"_s);
-        s.bind(u"SEQUENCIAL_REGIAO_VENDA"_s, f.region.code);
+    for (const FilterSpec& spec : filterTable()) {
+        if (spec.id != Filter::ProductionOrder && spec.on(f))
+            appendFilter(s, spec, f, lineCodes, summary);
     }
-    if (f.region.on && !f.regionMode) {
-        add(u"  AND PED.ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA"_s,
-            u"  AND V.ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA"_s);
-        s.bind(u"ID_EQUIPE_VENDA"_s, f.region.code);
-    }
-    if (f.packingList.on) {
-        add(u"  AND PED.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s,
-            u"  AND V.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s);
-        s.bind(u"SEQ_ROM"_s, f.packingList.code);
-    }
-    if (f.order.on) {
-        add(u"  AND PED.SEQUENCIAL_PEDIDO = :SEQ_PED"_s, u"  AND V.SEQUENCIAL_PEDIDO = :SEQ_PED"_s);
-        s.bind(u"SEQ_PED"_s, f.order.code);
-    }
-    if (f.agent.on) {
-        add(u"  AND rep.codigo_representante = :cod_rep"_s,
-            u"  AND V.codigo_representante = :cod_rep"_s);
-        s.bind(u"cod_rep"_s, f.agent.code);
-    }
-    if (f.customer.on) {
-        add(u"  AND CLI.CODIGO_CLIENTE = :COD_CLI"_s, u"  AND V.CODIGO_CLIENTE = :COD_CLI"_s);
-        s.bind(u"COD_CLI"_s, f.customer.code);
-    }
-    if (f.product.on) {
-        add(u"  AND "_s + productCode + u" = :COD_PROD"_s, u"  AND V.CODIGO_PRODUTO = :COD_PROD"_s);
-        s.bind(u"COD_PROD"_s, f.product.code);
-    }
-    if (f.productLines.on) {
+    const FilterSpec& productionOrder = filterSpec(Filter::ProductionOrder);
+    if (productionOrder.on(f))
+        appendFilter(s, productionOrder, f, lineCodes, summary);
+}
+
+void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
+                                       const ReportFilters& f,
+                                       const std::vector<qint64>& lineCodes, bool summary)
+{
+    const QString column = text(summary ? spec.viewColumn : spec.reportColumn);
+    switch (spec.id) {
+    case Filter::Region:
+        // A sales region or a sales team, by the company's order-entry mode.
+        if (f.regionMode) {
+            s.addLine(comparison(spec, summary));
+            s.bind(text(spec.param), f.region.code);
+        } else {
+            const QString team = summary ? u"V.ID_EQUIPE_VENDA"_s : u"PED.ID_EQUIPE_VENDA"_s;
+            s.addLine(u"  AND "_s + team + u" = :"_s + text(spec.param2));
+            s.bind(text(spec.param2), f.region.code);
+        }
+        return;
+    case Filter::ProductLines: {
         // One numeric parameter per code: the line code, stored as digits in
         // text, is then compared as a number.
         QStringList names;
         for (qint64 code : lineCodes) {
-            names << u"LINHA_%1"_s.arg(names.size() + 1);
+            names << text(spec.param) + QString::number(names.size() + 1);
             s.bind(names.last(), double(code));
         }
-        const QString list = u" IN (:"_s + names.join(u", :"_s) + u")"_s;
-        add(u"  AND LIN.CODIGO_LINHA"_s + list, u"  AND V.CODIGO_LINHA"_s + list);
+        s.addLine(u"  AND "_s + column + u" IN (:"_s + names.join(u", :"_s) + u")"_s);
+        return;
     }
-    if (f.box.on) {
-        add(u"  AND IPL.NUMERO_CAIXA = :CAIXA"_s, u"  AND V.NUMERO_CAIXA = :CAIXA"_s);
-        s.bind(u"CAIXA"_s, f.box.text);
-    }
-    if (f.production.on) {
+    case Filter::Production: {
         // Dates the program formats itself go into the text; the print date is
         // compared with midnight of both days.
-        const QString range = u" between TO_DATE("_s + dateLiteral(f.production.from) +
-                              u", 'DD/MM/YYYY') AND TO_DATE("_s + dateLiteral(f.production.to) +
-                              u", 'DD/MM/YYYY')"_s;
-        add(u"  AND LE.DATA_IMPRESSA"_s + range, u"  AND V.DATA_IMPRESSA"_s + range);
+        s.addLine(u"  AND "_s + column + u" between TO_DATE("_s + dateLiteral(f.production.from) +
+                  u", 'DD/MM/YYYY') AND TO_DATE("_s + dateLiteral(f.production.to) +
+                  u", 'DD/MM/YYYY')"_s);
+        return;
     }
-    if (f.packing.on) {
+    case Filter::ProductionOrder:
+        // Production order 0 is no production order: the filter then narrows nothing.
+        if (f.productionOrder.code <= 0)
+            return;
+        s.addLine(u"  AND "_s + column + u" = DECODE(:ID_TABELA_PCP,0, "_s + column +
+                  u",:ID_TABELA_PCP)"_s);
+        s.bind(text(spec.param), f.productionOrder.code);
+        return;
+    default:
+        break;
+    }
+    switch (spec.kind) {
+    case FilterSpec::Kind::Code:
+        s.addLine(comparison(spec, summary));
+        s.bind(text(spec.param), (f.*spec.code).code);
+        return;
+    case FilterSpec::Kind::Text:
+        s.addLine(comparison(spec, summary));
+        s.bind(text(spec.param), (f.*spec.text).text);
+        return;
+    case FilterSpec::Kind::Range: {
+        const DateRange& range = f.*spec.range;
         // 0.99999 of a day takes the last packing day whole, up to 23:59:59.
-        add(u"  AND LE.DATA_ETIQUETA between :DT_ETQ_INI and :DT_ETQ_FIM + 0.99999"_s,
-            u"  AND V.DATA_ETIQUETA between :DT_ETQ_INI and :DT_ETQ_FIM + 0.99999"_s);
-        s.bind(u"DT_ETQ_INI"_s, f.packing.from);
-        s.bind(u"DT_ETQ_FIM"_s, f.packing.to);
+        const QString end = spec.id == Filter::Packing ? u" + 0.99999"_s : QString();
+        s.addLine(u"  AND "_s + column + u" between :"_s + text(spec.param) + u" and :"_s +
+                  text(spec.param2) + end);
+        s.bind(text(spec.param), range.from);
+        s.bind(text(spec.param2), range.to);
+        return;
     }
-    if (f.movement.on) {
-        add(u"  AND IPL.DATA_MOVIMENTACAO between :DT_MOVIM_INI and :DT_MOVIM_FIM"_s,
-            u"  AND V.DATA_MOVIMENTACAO between :DT_MOVIM_INI and :DT_MOVIM_FIM"_s);
-        s.bind(u"DT_MOVIM_INI"_s, f.movement.from);
-        s.bind(u"DT_MOVIM_FIM"_s, f.movement.to);
-    }
-    if (f.invoicing.on) {
-        add(u"  AND PED.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM"_s,
-            u"  AND V.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM"_s);
-        s.bind(u"DT_FATURA_INI"_s, f.invoicing.from);
-        s.bind(u"DT_FATURA_FIM"_s, f.invoicing.to);
-    }
-    if (f.plant.on) {
-        // The plant is the last three characters of the box number.
-        add(u"  AND SUBSTR(IPL.NUMERO_CAIXA,(LENGTH(IPL.NUMERO_CAIXA) - 2), 3) = :UNID_FABRIL"_s,
-            u"  AND SUBSTR(V.NUMERO_CAIXA,(LENGTH(V.NUMERO_CAIXA) - 2), 3) = :UNID_FABRIL"_s);
-        s.bind(u"UNID_FABRIL"_s, f.plant.text);
-    }
-    // Production order 0 is no production order: the filter then narrows nothing.
-    if (f.productionOrder.on && f.productionOrder.code > 0) {
-        add(u"  AND ITPCP.ID_TABELA_PCP = DECODE(:ID_TABELA_PCP,0, "
-            u"ITPCP.ID_TABELA_PCP,:ID_TABELA_PCP)"_s,
-            u"  AND V.ID_TABELA_PCP = DECODE(:ID_TABELA_PCP,0, V.ID_TABELA_PCP,:ID_TABELA_PCP)"_s);
-        s.bind(u"ID_TABELA_PCP"_s, f.productionOrder.code);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "report/ReportFilters.h"
 #include "report/Statement.h"
@@ -12,13 +12,15 @@
 
 namespace report {
 
+struct FilterSpec;
+
 /// How the shipping-check window turns its filters into the report query
 /// `Q_Expedicao` and the slaughter-lot summary `Q_ResumoAbate`: the six stored
 /// texts and the choice among them, one condition line per active filter with
 /// its bound parameters, the grouping tails, and the company and break
 /// parameters. Whatever the clerk types reaches the server as a bound value;
 /// only program-formatted dates are written into the text.
-class REPORT_EXPORT ReportQueryAssembly
+class REPORTRUN_EXPORT ReportQueryAssembly
 {
     Q_DECLARE_TR_FUNCTIONS(report::ReportQueryAssembly)
 
@@ -84,6 +86,9 @@ public:
 
 private:
     static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
+    static void appendFilter(Statement& statement, const FilterSpec& spec,
+                             const ReportFilters& filters, const std::vector<qint64>& lineCodes,
+                             bool summary);
 };
 
 } // namespace report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "db/Value.h"
 
@@ -19,7 +19,7 @@ namespace report {
 /// bound by name in the order they were first bound. Kept apart from the
 /// query that runs it, so that the batch command can show what was sent and
 /// the statement can be assembled without a database.
-struct REPORT_EXPORT Statement
+struct REPORTRUN_EXPORT Statement
 {
     QStringList lines;
     std::vector<std::pair<QString, db::Value>> params;

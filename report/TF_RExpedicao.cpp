@@ -3,7 +3,8 @@
 #include "report/CompanyComboBox.h"
 #include "report/DateEdit.h"
 #include "report/RadioGroup.h"
-#include "report/ReportQueryAssembly.h"
+#include "report/FilterTable.h"
+#include "report/ReportStatements.h"
 
 #include "db/Query.h"
 #include "controls/TNumEdit.h"
@@ -40,20 +41,30 @@ void setUsable(QWidget* control, bool usable)
     control->setPalette(palette);
 }
 
+// The control of the window that the filter table names; nullptr for none.
+template <typename T> T* childOf(const QWidget* window, const char16_t* name)
+{
+    return name ? window->findChild<T*>(QString::fromUtf16(name)) : nullptr;
+}
+
 } // namespace
 
-// One filter's controls, as UpdateFilterControls treats them.
+// One filter's controls, found by the names the filter table gives them.
 struct TF_RExpedicao::FilterControls
 {
+    const FilterSpec* spec;
     QCheckBox* box;
     QList<QWidget*> values;
     QToolButton* button = nullptr;
     controls::TNumEdit* code = nullptr;
     QLabel* name = nullptr;
     QLineEdit* text = nullptr;
+    DateEdit* from = nullptr;
+    DateEdit* to = nullptr;
 };
 
-TF_RExpedicao::TF_RExpedicao(QWidget* owner) : TCF_RExpedicao(owner)
+TF_RExpedicao::TF_RExpedicao(QWidget* owner)
+    : TCF_RExpedicao(owner), run_(std::make_unique<ShippingCheckRun>())
 {
     setObjectName(u"F_RExpedicao"_s);
     // A closed modeless window is only hidden: it stays the module's until unload.
@@ -64,7 +75,7 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner) : TCF_RExpedicao(owner)
     for (controls::TNumEdit* code : {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7})
         code->setValue(0);
     cbRomaneio->setChecked(true);
-    EdtNomeRelatorio->setText(tr("Conferência de Expedição - Analítico"));
+    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(Layout::Analitico));
     filtroDigitacaoPedido_ = u"R"_s;
     connectHandlers();
     connectLookups();
@@ -97,8 +108,6 @@ void TF_RExpedicao::connectHandlers()
             on(rdgQuebra, &TF_RExpedicao::rgTipoImpressaoNovoClick));
     connect(rgTipoImpressaoNovo, &RadioGroup::changed, this,
             on(rgTipoImpressaoNovo, &TF_RExpedicao::cxRadioGroup1PropertiesChange));
-    connect(cxColuna, &QComboBox::currentIndexChanged, this,
-            on(cxColuna, &TF_RExpedicao::cxColunaPropertiesChange));
 }
 
 void TF_RExpedicao::ShowReportWindow(bool modal)
@@ -136,9 +145,7 @@ void TF_RExpedicao::FormShow(QObject* Sender)
           VarnelDateTimeEdit3, VarnelDateTimeEdit4, VarnelDateTimeEdit5, VarnelDateTimeEdit6})
         edit->setDateTime(today);
     UpdateFilterControls();
-    EdtNomeRelatorio->setText(rgTipoImpressaoNovo->itemIndex() != 0
-                                  ? tr("Conferência de Expedição - Sintético")
-                                  : tr("Conferência de Expedição - Analítico"));
+    setReportTitle();
     showBreakChoice();
 }
 
@@ -147,15 +154,7 @@ void TF_RExpedicao::FormShow(QObject* Sender)
 void TF_RExpedicao::openCompanies()
 {
     db::Query q(session::dataBase());
-    q.sql() = {u"select * from("_s,
-               u"select codigo_empresa,"_s,
-               u"       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"_s,
-               u"       uf,"_s,
-               u"       cidade ||' - ' ||uf cidade,"_s,
-               u"       razao_social nome_empresa"_s,
-               u"from zetra_fis.empresa"_s,
-               u"where zetra.permissao_empresa(empresa.codigo_empresa) = 1"_s,
-               u")order by razao_social"_s};
+    statements::companies().applyTo(q);
     q.open();
     const QSignalBlocker quiet(DBLookupComboBox1);
     DBLookupComboBox1->clear();
@@ -168,8 +167,7 @@ void TF_RExpedicao::openCompanies()
 void TF_RExpedicao::openPermission()
 {
     db::Query q(session::dataBase());
-    q.sql() = {u"SELECT VISUALIZAR_REGIOES"_s, u"  FROM ZETRA_RH.FUNCIONARIO"_s,
-               u" WHERE USERNAME = USER"_s};
+    statements::regionPermission().applyTo(q);
     q.open();
     visualizarRegioes_ = q.eof() ? db::Value() : q.value(0);
 }
@@ -204,10 +202,7 @@ void TF_RExpedicao::LoadOrderEntryFilter(double company)
 {
     {
         db::Query q(session::dataBase());
-        q.sql() = {u" select /*PRG #344*/ p.filtro_digitacao_pedido "_s,
-                   u"   from zetra_ven.parametros p                 "_s,
-                   u"  where p.codigo_empresa = :codigo_empresa     "_s};
-        q.bind(u"codigo_empresa"_s, company);
+        statements::orderEntryFilter(company).applyTo(q);
         q.open();
         // A company without its parameter row works by sales region.
         filtroDigitacaoPedido_ =
@@ -236,23 +231,32 @@ void TF_RExpedicao::retranslateUi()
 
 std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 {
-    return {
-        {cbRegiao, {nEdit6}, B_Regiao, nEdit6, Label10},
-        {cbRomaneio, {nEdit1}, B_Romaneio, nEdit1, Label1},
-        {cbPedido, {nEdit2}, B_Pedido, nEdit2, Label2},
-        {cbAgente, {nEdit5}, B_Agente, nEdit5, Label8},
-        {cbCliente, {nEdit4}, B_Cliente, nEdit4, Label6},
-        {cbProduto, {nEdit3}, B_Produto, nEdit3, Label3},
-        {cbLinhas, {sEdit1}, B_Linhas, nullptr, nullptr, sEdit1},
-        {cbCaixa, {sEdit4}, nullptr, nullptr, nullptr, sEdit4},
-        {cbOp, {nEdit7}, b_Op, nEdit7, Label12},
-        // A range keeps its dates while unchecked.
-        {cbProducao, {VarnelDateTimeEdit1, VarnelDateTimeEdit2}},
-        {CbEtiqueta, {cxDateEtiquetaInicial, cxDateEtiquetaFinal}},
-        {cbMovimento, {VarnelDateTimeEdit3, VarnelDateTimeEdit4}},
-        {cbFaturamento, {VarnelDateTimeEdit5, VarnelDateTimeEdit6}},
-        {cbUnidadeFabril, {sEdit2}, nullptr, nullptr, nullptr, sEdit2},
-    };
+    std::vector<FilterControls> all;
+    for (const FilterSpec& spec : filterTable()) {
+        FilterControls c{&spec, childOf<QCheckBox>(this, spec.box)};
+        c.values << childOf<QWidget>(this, spec.edit);
+        if (spec.edit2)
+            c.values << childOf<QWidget>(this, spec.edit2);
+        c.button = childOf<QToolButton>(this, spec.button);
+        c.name = childOf<QLabel>(this, spec.label);
+        if (spec.kind == FilterSpec::Kind::Code)
+            c.code = childOf<controls::TNumEdit>(this, spec.edit);
+        if (spec.kind == FilterSpec::Kind::Text)
+            c.text = childOf<QLineEdit>(this, spec.edit);
+        if (spec.kind == FilterSpec::Kind::Range) {
+            c.from = childOf<DateEdit>(this, spec.edit);
+            c.to = childOf<DateEdit>(this, spec.edit2);
+        }
+        all.push_back(c);
+    }
+    return all;
+}
+
+// A range's fault is in its dates; any other filter's in its check box.
+QWidget* TF_RExpedicao::controlOf(Filter filter) const
+{
+    const FilterSpec& spec = filterSpec(filter);
+    return childOf<QWidget>(this, spec.kind == FilterSpec::Kind::Range ? spec.edit : spec.box);
 }
 
 // An unchecked code filter always holds 0, which the lookups read as no
@@ -267,6 +271,7 @@ void TF_RExpedicao::UpdateFilterControls()
             filter.button->setEnabled(on);
         if (on)
             continue;
+        // A range keeps its dates while unchecked.
         if (filter.code)
             filter.code->setValue(0);
         if (filter.name)
@@ -306,18 +311,9 @@ void TF_RExpedicao::cbOpClick(QObject*)
 
 ReportFilters TF_RExpedicao::currentFilters() const
 {
-    const auto code = [](const QCheckBox* box, const controls::TNumEdit* edit) {
-        return CodeFilter{box->isChecked(), double(edit->value())};
-    };
-    const auto text = [](const QCheckBox* box, const QLineEdit* edit) {
-        return TextFilter{box->isChecked(), edit->text()};
-    };
-    const auto range = [](const QCheckBox* box, const DateEdit* from, const DateEdit* to) {
-        const auto value = [](const DateEdit* edit) {
-            return edit->kind() == DateEdit::Kind::Date ? QDateTime(edit->date(), QTime(0, 0))
-                                                        : edit->dateTime();
-        };
-        return DateRange{box->isChecked(), value(from), value(to)};
+    const auto dateOf = [](const DateEdit* edit) {
+        return edit->kind() == DateEdit::Kind::Date ? QDateTime(edit->date(), QTime(0, 0))
+                                                    : edit->dateTime();
     };
     ReportFilters f;
     f.company = selectedCompany();
@@ -326,45 +322,34 @@ ReportFilters TF_RExpedicao::currentFilters() const
     f.breakBy = std::max(rdgQuebra->itemIndex(), 0);
     f.traceability = cbCodRastreabilidade->isChecked();
     f.orderObservations = CheckBox1->isChecked();
-    f.region = code(cbRegiao, nEdit6);
-    f.packingList = code(cbRomaneio, nEdit1);
-    f.order = code(cbPedido, nEdit2);
-    f.agent = code(cbAgente, nEdit5);
-    f.customer = code(cbCliente, nEdit4);
-    f.product = code(cbProduto, nEdit3);
-    f.productLines = text(cbLinhas, sEdit1);
-    f.box = text(cbCaixa, sEdit4);
-    f.productionOrder = code(cbOp, nEdit7);
-    f.production = range(cbProducao, VarnelDateTimeEdit1, VarnelDateTimeEdit2);
-    f.packing = range(CbEtiqueta, cxDateEtiquetaInicial, cxDateEtiquetaFinal);
-    f.movement = range(cbMovimento, VarnelDateTimeEdit3, VarnelDateTimeEdit4);
-    f.invoicing = range(cbFaturamento, VarnelDateTimeEdit5, VarnelDateTimeEdit6);
-    f.plant = text(cbUnidadeFabril, sEdit2);
+    f.title = EdtNomeRelatorio->text();
+    f.columnHeading = cxColuna->currentIndex() == 1 ? ColumnHeading::DataProducao
+                                                    : ColumnHeading::DesossaEmbalagem;
+    for (const FilterControls& c : filterControls()) {
+        const bool on = c.box->isChecked();
+        switch (c.spec->kind) {
+        case FilterSpec::Kind::Code:
+            f.*c.spec->code = CodeFilter{on, double(c.code->value())};
+            break;
+        case FilterSpec::Kind::Text:
+            f.*c.spec->text = TextFilter{on, c.text->text()};
+            break;
+        case FilterSpec::Kind::Range:
+            f.*c.spec->range = DateRange{on, dateOf(c.from), dateOf(c.to)};
+            break;
+        }
+    }
     return f;
 }
 
 // --- layout ---------------------------------------------------------------------
 
+// The synthetic layout has no box number to filter by.
 void TF_RExpedicao::rgTipoImpressaoNovoClick(QObject*)
 {
-    switch (rgTipoImpressaoNovo->itemIndex()) {
-    case 0:
-        TextoSQL = ReportQueryAssembly::storedText(
-            ReportQueryAssembly::variant(Layout::Analitico, regionMode(), false));
-        Report = ReportTemplate::ppAnalitico;
-        break;
-    case 1:
-        // The synthetic layout has no box number to filter by.
-        if (cbCaixa->isChecked()) {
-            cbCaixa->setChecked(false);
-            sEdit4->clear();
-        }
-        TextoSQL = ReportQueryAssembly::storedText(ReportQueryAssembly::variant(
-            Layout::Sintetico, regionMode(), cbCodRastreabilidade->isChecked()));
-        Report = ReportTemplate::ppSintetico;
-        break;
-    default:
-        break;
+    if (rgTipoImpressaoNovo->itemIndex() == 1 && cbCaixa->isChecked()) {
+        cbCaixa->setChecked(false);
+        sEdit4->clear();
     }
     UpdateFilterControls();
 }
@@ -373,9 +358,13 @@ void TF_RExpedicao::rgTipoImpressaoNovoClick(QObject*)
 void TF_RExpedicao::cxRadioGroup1PropertiesChange(QObject*)
 {
     showBreakChoice();
-    EdtNomeRelatorio->setText(rgTipoImpressaoNovo->itemIndex() == 0
-                                  ? tr("Conferência de Expedição - Analítico")
-                                  : tr("Conferência de Expedição - Sintético"));
+    setReportTitle();
+}
+
+void TF_RExpedicao::setReportTitle()
+{
+    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(
+        rgTipoImpressaoNovo->itemIndex() == 1 ? Layout::Sintetico : Layout::Analitico));
 }
 
 void TF_RExpedicao::showBreakChoice()
@@ -383,14 +372,6 @@ void TF_RExpedicao::showBreakChoice()
     const bool synthetic = rgTipoImpressaoNovo->itemIndex() == 1;
     rdgQuebra->setVisible(synthetic);
     setFixedHeight(synthetic ? SyntheticHeight : AnalyticHeight);
-}
-
-void TF_RExpedicao::cxColunaPropertiesChange(QObject*)
-{
-    const QString heading =
-        cxColuna->currentIndex() == 0 ? tr("Desossa/Embalagem") : tr("Data Produção");
-    items_.setText(u"ppLabel16"_s, heading);
-    items_.setText(u"ppLabel117"_s, heading);
 }
 
 // --- close ------------------------------------------------------------------------
@@ -405,18 +386,7 @@ void TF_RExpedicao::closeEvent(QCloseEvent* event)
 // window holds no result and no statement on the session.
 void TF_RExpedicao::FormClose(QObject*)
 {
-    Q_Expedicao.reset();
-    Q_ResumoAbate.reset();
-}
-
-const Statement* TF_RExpedicao::reportStatement() const
-{
-    return reportStatement_ ? &*reportStatement_ : nullptr;
-}
-
-const Statement* TF_RExpedicao::summaryStatement() const
-{
-    return summaryStatement_ ? &*summaryStatement_ : nullptr;
+    run_->release();
 }
 
 } // namespace report

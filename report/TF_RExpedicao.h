@@ -4,12 +4,10 @@
 
 #include "report/FilterLookups.h"
 #include "report/ReportFilters.h"
-#include "report/ReportRun.h"
+#include "report/ShippingCheckRun.h"
 #include "report/Statement.h"
 #include "report/TCF_RExpedicao.h"
 #include "report/TemplateItems.h"
-#include "report/templates/PrintTimeState.h"
-#include "report/templates/ReportLayouts.h"
 
 #include "forms/MessageDialog.h"
 
@@ -26,16 +24,18 @@ class Query;
 namespace report {
 
 /// The shipping-check report window, "Relatório de Expedição": the company,
-/// the fourteen filters, the layout and print options, and the print action
-/// that checks them, assembles the report query from its stored text, opens
-/// it and the slaughter-lot summary, and hands the chosen template to the
-/// output step. One instance per opening; a modal one is freed by its
+/// the fourteen filters, the layout and print options, and the print action.
+/// An action reads the controls once into a ReportFilters request, hands it
+/// to the window's ShippingCheckRun (which checks it, runs the report query
+/// and the slaughter-lot summary and readies the layout), and then shows
+/// what came back itself: a message, the preview, the printer dialog or the
+/// export dialog. One instance per opening; a modal one is freed by its
 /// caller, a modeless one is hidden when closed and lives until the module
 /// is unloaded. Each window works on its own controls and queries only.
 ///
 /// The window, its filter model and its layout handlers are in
-/// TF_RExpedicao.cpp; the print action in TF_RExpedicao_Print.cpp; the
-/// slaughter-lot summary in TF_RExpedicao_Summary.cpp; the export in
+/// TF_RExpedicao.cpp; the print action in TF_RExpedicao_Print.cpp; its
+/// outputs in TF_RExpedicao_Output.cpp; the export in
 /// TF_RExpedicao_Export.cpp.
 class REPORT_EXPORT TF_RExpedicao : public TCF_RExpedicao
 {
@@ -65,17 +65,15 @@ public:
     /// anything else (null when the user has no employee row) only the
     /// regions assigned to the user.
     db::Value visualizarRegioes() const { return visualizarRegioes_; }
-    /// The filters and options as the controls hold them now.
+    /// The filters and options as the controls hold them now: the request
+    /// of the next action.
     ReportFilters currentFilters() const;
-    /// The template items set by the last run and the layout handlers.
-    const TemplateItems& templateItems() const { return items_; }
-    /// What the print-time handlers read of the window now: the filter
-    /// summary, the title, the layout and the options.
-    PrintTimeState printTimeState() const;
+    /// The template items set by the last run.
+    const TemplateItems& templateItems() const { return run_->templateItems(); }
     /// The report query and the summary as the last run assembled them;
     /// null before the first.
-    const Statement* reportStatement() const;
-    const Statement* summaryStatement() const;
+    const Statement* reportStatement() const { return run_->reportStatement(); }
+    const Statement* summaryStatement() const { return run_->summaryStatement(); }
 
     // --- routines the code fields and the print action share ------------------
 
@@ -89,6 +87,9 @@ public:
     /// Returns when the packing list and order (0: any) have a shipped item;
     /// otherwise tells the clerk and ends the calling action silently.
     void CheckShippedItems(double packingList, double order);
+    /// Shows \a refusal of the run, puts the cursor in the field it names and
+    /// ends the action silently.
+    [[noreturn]] void stop(const RunMessage& refusal);
     /// Runs the exit handler of the code field \a field (nEdit1 to nEdit7) as
     /// leaving the field does: the shipped-items check of a packing list or
     /// order, then the code's name in the field's name label. A failure, or
@@ -106,12 +107,12 @@ protected:
     /// export dialog with the report query and the report
     /// (TF_RExpedicao_Export.cpp).
     void B_ExportarClick(QObject* Sender) override;
-    /// The output step: the template of \a run to the printer or the screen
+    /// The output step of a prepared \a run: "&Imprime" (\a toPrinter) to
+    /// the printer the clerk picks, anything else to a preview window
     /// (TF_RExpedicao_Output.cpp).
-    virtual void output(ReportRun& run);
-    /// The template of \a run with its data, items and handlers, ready for
-    /// any device.
-    engine::Report& prepareReport(const ReportRun& run);
+    virtual void output(ShippingCheckRun& run, QObject* sender, bool toPrinter);
+    /// The window's run: its layouts and logo live as long as the window.
+    ShippingCheckRun& run() { return *run_; }
     /// Shows \a text in the module's message box of \a kind.
     virtual void message(forms::MessageDialog::Kind kind, const QString& text);
 
@@ -134,8 +135,8 @@ private:
     void cbRegiaoClick(QObject* Sender);
     void cbOpClick(QObject* Sender);
     void rgTipoImpressaoNovoClick(QObject* Sender);
+    void setReportTitle();
     void cxRadioGroup1PropertiesChange(QObject* Sender);
-    void cxColunaPropertiesChange(QObject* Sender);
     void showBreakChoice();
     void FormClose(QObject* Sender);
 
@@ -165,34 +166,13 @@ private:
     void nEdit7Exit(QObject* Sender);
 
     // Print action (TF_RExpedicao_Print.cpp).
-    ReportRun runReport(QObject* Sender);
-    void checkSelection();
-    void checkRanges();
-    void checkProductionOrder();
-    void stop(forms::MessageDialog::Kind kind, const QString& text, QWidget* focus);
-    void setColumnItems(const ReportFilters& filters);
-    void setSyntheticItems(const ReportFilters& filters);
-    void openReportQuery(const Statement& statement);
-    void Q_ExpedicaoAfterOpen();
-    QString BuildPackingListObservations(double packingList);
-
-    // Slaughter-lot summary (TF_RExpedicao_Summary.cpp).
-    void OpenSlaughterLotSummary();
+    void prepareRun();
+    QWidget* controlOf(Filter filter) const;
 
     QString filtroDigitacaoPedido_;
     db::Value visualizarRegioes_;
-    /// TextoSQL: the stored text of the chosen variant.
-    QStringList TextoSQL;
-    /// Report: the template of the chosen layout.
-    std::optional<ReportTemplate> Report;
-    TemplateItems items_;
-    QHash<QString, QString> displayFormats_;
-    std::unique_ptr<db::Query> Q_Expedicao;
-    std::unique_ptr<db::Query> Q_ResumoAbate;
-    std::optional<Statement> reportStatement_;
-    std::optional<Statement> summaryStatement_;
-    /// The two layouts, read when first printed; they live with the window.
-    std::unique_ptr<ReportLayouts> layouts_;
+    /// The report run of every action of this window.
+    std::unique_ptr<ShippingCheckRun> run_;
 };
 
 } // namespace report

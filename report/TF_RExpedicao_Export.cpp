@@ -7,16 +7,16 @@
 
 namespace report {
 
-// The export reads what a print would: the filters pass the same checks, and
-// the report query and the slaughter-lot summary are opened anew, so the
-// spreadsheet and the PDF hold the rows the clerk would see in the preview.
+// The export reads what a print would: the same request, checks and run, so
+// the spreadsheet and the PDF hold the rows the clerk would see in the
+// preview.
 void TF_RExpedicao::B_ExportarClick(QObject* Sender)
 {
     TCF_RExpedicao::B_ExportarClick(Sender);
-    const ReportRun run = runReport(Sender);
-    engine::Report& report = prepareReport(run);
-    forms::TF_RelatorioExportar::exportar_relatorio(this, run.Q_Expedicao, report,
-                                                    int(run.Q_Expedicao.columns().size()));
+    prepareRun();
+    db::Query& rows = run_->rows();
+    forms::TF_RelatorioExportar::exportar_relatorio(this, rows, run_->report(),
+                                                    int(rows.columns().size()));
 }
 
 } // namespace report

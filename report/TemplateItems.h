@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "engine/Units.h"
 
@@ -20,7 +20,7 @@ namespace report {
 /// names in the two layouts. Items keep their last setting from one run to the
 /// next, as the templates do; the output step puts them on the template it
 /// prints with applyTo().
-class REPORT_EXPORT TemplateItems
+class REPORTRUN_EXPORT TemplateItems
 {
 public:
     /// What was last set on one item; an unset part leaves the template's own.

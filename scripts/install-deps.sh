@@ -13,7 +13,7 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   poppler-utils fonts-liberation2 python3-openpyxl
   libkreport3-dev
-  cups cups-client printer-driver-cups-pdf
+  cups cups-client printer-driver-cups-pdf libcups2-dev
 )
 
 missing=()

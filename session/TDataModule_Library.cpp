@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Error.h"
-#include "forms/Language.h"
+#include "session/Language.h"
 #include "session/Localizer.h"
 #include "db/Query.h"
 #include "session/SessionSettings.h"
@@ -62,9 +62,9 @@ TDatabase& TDataModule_Library::Database1()
     return d->database;
 }
 
-forms::Language& TDataModule_Library::siLangDispatcher_Main()
+session::Language& TDataModule_Library::siLangDispatcher_Main()
 {
-    return forms::Language::instance();
+    return session::Language::instance();
 }
 
 Localizer& TDataModule_Library::cxLocalizer()

@@ -6,9 +6,6 @@
 
 #include <memory>
 
-namespace forms {
-class Language;
-}
 
 namespace db {
 class Connection;
@@ -16,6 +13,7 @@ class Connection;
 
 namespace session {
 
+class Language;
 class Localizer;
 class TDatabase;
 
@@ -35,7 +33,7 @@ public:
     ~TDataModule_Library() override;
 
     TDatabase& Database1();
-    forms::Language& siLangDispatcher_Main();
+    session::Language& siLangDispatcher_Main();
     Localizer& cxLocalizer();
 
     /// Makes \a company the server session's current company.

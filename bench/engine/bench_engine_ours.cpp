@@ -109,8 +109,6 @@ int main(int argc, char** argv)
         std::printf("first-page-ms %lld pages %d\n", clock.elapsed(), document->pageCount());
         return 0;
     }
-    report->setOutputDevice(engine::Report::OutputDevice::PdfFile);
-    report->setOutputFileName(QString::fromLocal8Bit(argv[2]));
-    report->print();
+    report->generate()->writePdf(QString::fromLocal8Bit(argv[2]));
     return 0;
 }

@@ -126,8 +126,7 @@ void fillFilterSummary(engine::Report& report, const SummaryItems& items, const 
 
 } // namespace
 
-ReportBandHandlers::ReportBandHandlers(State state, Services services)
-    : state_(std::move(state)), services_(std::move(services))
+ReportBandHandlers::ReportBandHandlers(Services services) : services_(std::move(services))
 {
     if (!services_.databaseUser)
         services_.databaseUser = session::DatabaseUser;
@@ -167,7 +166,7 @@ void ReportBandHandlers::attachSintetico(engine::Report& report)
 
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 {
-    const PrintTimeState s = state_();
+    const PrintTimeState& s = state_;
     setText(report, u"ppNomeUsuario"_s, tr("Usuário: ") + services_.databaseUser());
     setText(report, u"ppLabel26"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
     if (!s.synthetic)
@@ -177,7 +176,7 @@ void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 
 void ReportBandHandlers::ppSinteticoBeforePrint(engine::Report& report)
 {
-    const PrintTimeState s = state_();
+    const PrintTimeState& s = state_;
     setText(report, u"ppNomeUsuario1"_s, tr("Usuário: ") + services_.databaseUser());
     setText(report, u"ppLabel64"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
     if (s.synthetic) {
@@ -197,20 +196,20 @@ void ReportBandHandlers::shapeBreakHeader(engine::Report& report, bool byOrder)
 
 void ReportBandHandlers::ppHeaderBand1BeforePrint(engine::Report& report)
 {
-    fillFilterSummary(report, analyticItems, state_());
+    fillFilterSummary(report, analyticItems, state_);
 }
 
 void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 {
     loadLogo(report, u"ppImage2"_s, logoLoaded2_);
-    fillFilterSummary(report, syntheticItems, state_());
+    fillFilterSummary(report, syntheticItems, state_);
 }
 
 // An order without an observation prints its block without the line.
 void ReportBandHandlers::ppGroupHeaderBand1BeforePrint(engine::Report& report,
                                                        const engine::PrintContext& row)
 {
-    const bool show = state_().orderObservations && !row.field(u"OBSERVACAO"_s).isNull();
+    const bool show = state_.orderObservations && !row.field(u"OBSERVACAO"_s).isNull();
     setVisible(report, {u"ppLabel24"_s, u"ppDBMemo1"_s}, show);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "report/templates/PrintTimeState.h"
 
@@ -19,18 +19,18 @@ namespace report {
 /// The print-time handlers of the two layouts: the title, the user line, the
 /// "Região:" or "Equipe:" caption, the company logo, the filter summary of
 /// every page header, the observation line of each order and the shape of
-/// the synthetic break header. They read the report window through a
-/// PrintTimeState taken at each call and never touch the report's data.
+/// the synthetic break header. They read the PrintTimeState the run worked
+/// out once before the report is generated, and never touch the report's
+/// data.
 ///
-/// One instance per report window: it holds the two logo marks, so the logo
-/// is read from the database at most once per image and window, also when
-/// that read fails.
-class REPORT_EXPORT ReportBandHandlers
+/// One instance per report run object (one per window): it holds the two
+/// logo marks, so the logo is read from the database at most once per image
+/// and window, also when that read fails.
+class REPORTRUN_EXPORT ReportBandHandlers
 {
     Q_DECLARE_TR_FUNCTIONS(ReportBandHandlers)
 
 public:
-    using State = std::function<PrintTimeState()>;
     /// The database routines the handlers call; by default DatabaseUser and
     /// CompanyLogo of the session.
     struct Services
@@ -39,7 +39,11 @@ public:
         std::function<QImage()> companyLogo;
     };
 
-    explicit ReportBandHandlers(State state, Services services = {});
+    explicit ReportBandHandlers(Services services = {});
+
+    /// The texts the handlers print from the next generation on.
+    void setState(const PrintTimeState& state) { state_ = state; }
+    const PrintTimeState& state() const { return state_; }
 
     /// Installs ppAnaliticoBeforePrint, ppHeaderBand1BeforePrint and
     /// ppGroupHeaderBand1BeforePrint on \a report, which must outlive this
@@ -63,7 +67,7 @@ private:
     void shapeBreakHeader(engine::Report& report, bool byOrder);
     void loadLogo(engine::Report& report, const QString& image, bool& mark);
 
-    State state_;
+    PrintTimeState state_;
     Services services_;
     bool logoLoaded1_ = false; ///< ppImage1 of the analytic page header
     bool logoLoaded2_ = false; ///< ppImage2 of the synthetic page header

@@ -5,7 +5,6 @@
 #include "engine/Document.h"
 #include "engine/Error.h"
 #include "engine/Group.h"
-#include "forms/QueryDataSource.h"
 
 namespace report {
 
@@ -56,13 +55,11 @@ struct ReportLayouts::Private
     ReportBandHandlers handlers;
     std::unique_ptr<engine::Report> ppAnalitico;
     std::unique_ptr<engine::Report> ppSintetico;
-    std::unique_ptr<forms::QueryDataSource> DS_Expedicao;
-    std::unique_ptr<forms::QueryDataSource> DS_ResumoAbate;
 };
 
-ReportLayouts::ReportLayouts(ReportBandHandlers::State state, ReportBandHandlers::Services services)
-    : d(std::make_unique<Private>(Private{ReportBandHandlers(std::move(state), std::move(services)),
-                                          nullptr, nullptr, nullptr, nullptr}))
+ReportLayouts::ReportLayouts(ReportBandHandlers::Services services)
+    : d(std::make_unique<Private>(
+          Private{ReportBandHandlers(std::move(services)), nullptr, nullptr}))
 {
 }
 
@@ -84,19 +81,13 @@ engine::Report& ReportLayouts::layout(ReportTemplate layout)
     return *d->ppSintetico;
 }
 
-engine::Report& ReportLayouts::prepare(const ReportRun& run)
-{
-    // The window opens new queries on every run; the sources follow them.
-    d->DS_Expedicao = std::make_unique<forms::QueryDataSource>(run.Q_Expedicao);
-    d->DS_ResumoAbate = std::make_unique<forms::QueryDataSource>(run.Q_ResumoAbate);
-    return prepare(run.report, *d->DS_Expedicao, *d->DS_ResumoAbate, run.items, run.displayFormats);
-}
-
 engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource& boxes,
                                        engine::DataSource& lots, const TemplateItems& items,
-                                       const QHash<QString, QString>& displayFormats)
+                                       const QHash<QString, QString>& displayFormats,
+                                       const PrintTimeState& state)
 {
     engine::Report& report = layout(which);
+    d->handlers.setState(state);
     report.setDataSource(reportPipeline, &boxes);
     const QString subReport =
         which == ReportTemplate::ppAnalitico ? u"ppSubReport1"_s : u"ppSubReport2"_s;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "report/report_export.h"
+#include "report/reportrun_export.h"
 
 #include "report/templates/ReportBandHandlers.h"
-#include "report/ReportRun.h"
 
 #include "engine/Report.h"
 
@@ -19,16 +18,18 @@ namespace report {
 
 class TemplateItems;
 
+/// The two templates of the report (`Report` of the window).
+enum class ReportTemplate { ppAnalitico, ppSintetico };
+
 /// The two layouts of the shipping-check report, ppAnalitico and
 /// ppSintetico, each ending with the slaughter-lot summary, with their
-/// pipelines and print-time handlers. One instance per report window: the
+/// pipelines and print-time handlers. One instance per report run object: the
 /// templates are read from the module's resources the first time they are
 /// used and keep the items the window sets from one run to the next.
-class REPORT_EXPORT ReportLayouts
+class REPORTRUN_EXPORT ReportLayouts
 {
 public:
-    explicit ReportLayouts(ReportBandHandlers::State state,
-                           ReportBandHandlers::Services services = {});
+    explicit ReportLayouts(ReportBandHandlers::Services services = {});
     ~ReportLayouts();
     ReportLayouts(const ReportLayouts&) = delete;
     ReportLayouts& operator=(const ReportLayouts&) = delete;
@@ -37,16 +38,15 @@ public:
     /// template cannot be read.
     engine::Report& layout(ReportTemplate layout);
 
-    /// Readies the template of \a run for any device: the report query on
-    /// ppBDEPipeline1, the slaughter-lot summary on ppBDEPipeline2, the
-    /// window's template items and the query's display formats. The queries
-    /// stay the window's; they must stay open while the template prints.
-    engine::Report& prepare(const ReportRun& run);
-    /// The same over rows the caller holds; \a boxes and \a lots must outlive
-    /// the template's next run.
+    /// Readies the template of \a layout for any device: the report's rows
+    /// \a boxes on ppBDEPipeline1, the slaughter-lot summary \a lots on
+    /// ppBDEPipeline2, the run's template items, the query's display formats
+    /// and the print-time texts. \a boxes and \a lots stay the caller's and
+    /// must outlive the template's next generation.
     engine::Report& prepare(ReportTemplate layout, engine::DataSource& boxes,
                             engine::DataSource& lots, const TemplateItems& items,
-                            const QHash<QString, QString>& displayFormats);
+                            const QHash<QString, QString>& displayFormats,
+                            const PrintTimeState& state);
 
     /// Writes \a report to \a fileName as the printer would get it; the file
     /// appears complete or not at all. \a progress hears of every page.

@@ -2,10 +2,11 @@
 // (pdftotext, pdffonts from poppler).
 #include "tests/engine/DemoReport.h"
 
+#include "engine/Document.h"
 #include "engine/Error.h"
 
 #include <QFile>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,9 +34,7 @@ protected:
 TEST_F(Devices, PdfHoldsTheTextAndEmbedsAMetricCompatibleArial)
 {
     DemoReport demo(12, 12, 3); // three pages
-    demo.report->setOutputDevice(engine::Report::OutputDevice::PdfFile);
-    demo.report->setOutputFileName(path(u"demo.pdf"_s));
-    demo.report->print();
+    demo.report->generate()->writePdf(path(u"demo.pdf"_s));
 
     const QString text = run(u"pdftotext"_s, {u"-layout"_s, path(u"demo.pdf"_s), u"-"_s});
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
@@ -60,61 +59,36 @@ TEST_F(Devices, PdfHoldsTheTextAndEmbedsAMetricCompatibleArial)
     EXPECT_TRUE(fonts.contains(u"LiberationSans-Bold"_s));
 }
 
-TEST_F(Devices, PrinterPrintsTheChosenPagesAfterItsDialog)
+// A printer is any paged device: the pages asked for, full page, one sheet each.
+TEST_F(Devices, PagedDeviceGetsTheChosenPagesOnTheReportsPaper)
 {
     DemoReport demo(12, 12, 3);
-    engine::Report& r = *demo.report;
-    r.setOutputDevice(engine::Report::OutputDevice::Printer);
-    int dialogs = 0;
-    r.setPrintDialog([&](QPrinter& printer, int pageCount) {
-        ++dialogs;
-        EXPECT_EQ(pageCount, 3);
-        EXPECT_EQ(printer.docName(), u"Report"_s);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path(u"printed.pdf"_s));
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 3);
-        return true;
-    });
-    r.print();
-    EXPECT_EQ(dialogs, 1);
+    const std::unique_ptr<engine::Document> document = demo.report->generate();
+    ASSERT_EQ(document->pageCount(), 3);
+    {
+        QPdfWriter printer(path(u"printed.pdf"_s));
+        printer.setPageLayout(document->pageLayout());
+        document->print(printer, 2, 3);
+    }
     const QString text = run(u"pdftotext"_s, {u"-layout"_s, path(u"printed.pdf"_s), u"-"_s});
     EXPECT_EQ(text.split(u'\f', Qt::SkipEmptyParts).size(), 2);
     EXPECT_FALSE(text.contains(u"Página 1 de 3"_s));
     EXPECT_TRUE(text.contains(u"Página 3 de 3"_s));
-
-    // A cancelled dialog prints nothing.
-    r.setPrintDialog([&](QPrinter& printer, int) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path(u"cancelled.pdf"_s));
-        return false;
-    });
-    r.print();
-    EXPECT_FALSE(QFile::exists(path(u"cancelled.pdf"_s)));
+    EXPECT_TRUE(document->pageLayout().margins().isNull());
 }
 
-TEST_F(Devices, ScreenGoesToItsHandlerAndFailuresLeaveNoFile)
+TEST_F(Devices, FailuresLeaveNoFile)
 {
     DemoReport demo(1, 1);
     engine::Report& r = *demo.report;
-    EXPECT_THROW(r.print(), engine::Error) << "screen without a preview";
-    engine::Report* shown = nullptr;
-    r.setScreenHandler([&](engine::Report& report) { shown = &report; });
-    r.print();
-    EXPECT_EQ(shown, &r);
-
-    r.setOutputDevice(engine::Report::OutputDevice::PdfFile);
-    EXPECT_THROW(r.print(), engine::Error) << "no file name";
-    r.setOutputFileName(path(u"missing/dir/report.pdf"_s));
-    EXPECT_THROW(r.print(), engine::Error);
+    EXPECT_THROW(r.generate()->writePdf(path(u"missing/dir/report.pdf"_s)), engine::Error);
     EXPECT_FALSE(QFile::exists(path(u"missing/dir/report.pdf"_s)));
 
     // A handler that fails stops the run and writes nothing.
-    r.setOutputFileName(path(u"failed.pdf"_s));
     r.findBand(u"detail"_s)->beforePrint = [](const engine::PrintContext&) {
         throw engine::Error(u"ORA-00942: table or view does not exist"_s);
     };
-    EXPECT_THROW(r.print(), engine::Error);
+    EXPECT_THROW(r.generate()->writePdf(path(u"failed.pdf"_s)), engine::Error);
     EXPECT_FALSE(QFile::exists(path(u"failed.pdf"_s)));
 }
 

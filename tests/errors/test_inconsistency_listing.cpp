@@ -145,5 +145,4 @@ TEST_F(Listing, PrintAsksForThePrinterFirst)
     QTest::mouseClick(listing.findChild<QToolButton*>(u"B_Imprime"_s), Qt::LeftButton);
     ASSERT_EQ(clerk.seen().size(), 1);
     EXPECT_EQ(clerk.unexpected(), 0);
-    EXPECT_EQ(listing.Relatorio().outputDevice(), engine::Report::OutputDevice::Printer);
 }

@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "engine/Report.h"
-#include "forms/QueryDataSource.h"
+#include "output/QueryDataSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +73,6 @@ struct ExportFixture
     QTemporaryDir dir;
     std::unique_ptr<db::Connection> connection;
     db::Query query;
-    forms::QueryDataSource source;
+    output::QueryDataSource source;
     std::unique_ptr<engine::Report> report;
 };

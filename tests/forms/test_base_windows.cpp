@@ -4,7 +4,7 @@
 #include "tests/controls/GuiTestEnvironment.h"
 
 #include "controls/TNumEdit.h"
-#include "forms/Language.h"
+#include "session/Language.h"
 #include "forms/MessageDialog.h"
 #include "forms/TF_Consult_Form5.h"
 #include "forms/TF_Print_Form5.h"
@@ -196,15 +196,15 @@ struct LanguageCase
 class Languages : public ::testing::TestWithParam<LanguageCase>
 {
 protected:
-    void TearDown() override { forms::Language::instance().setActive(forms::Language::Portuguese); }
+    void TearDown() override { session::Language::instance().setActive(session::Language::Portuguese); }
 };
 
 TEST_P(Languages, PrintWindowAndMessageBoxesFollowTheLanguage)
 {
     const LanguageCase& c = GetParam();
-    forms::Language::instance().setActive(c.from);
+    session::Language::instance().setActive(c.from);
     forms::TF_Print_Form5 window; // open before the switch: it retranslates
-    forms::Language::instance().setActive(c.language);
+    session::Language::instance().setActive(c.language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     const auto button = [&](const QString& name) { return window.findChild<QToolButton*>(name); };

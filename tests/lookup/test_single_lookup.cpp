@@ -6,7 +6,7 @@
 
 #include "lookup/TF_PesquisaGlobal5.h"
 
-#include "forms/Language.h"
+#include "session/Language.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -385,7 +385,7 @@ TEST_F(SingleLookup, TheWindowSpeaksTheActiveLanguage)
                  {2, u"Búsqueda "_s, u"&Cancela"_s},
                  {1, u"Pesquisa "_s, u"&Cancela"_s}};
     for (const auto& c : cases) {
-        forms::Language::instance().setActive(c.language);
+        session::Language::instance().setActive(c.language);
         QCoreApplication::processEvents();
         EXPECT_EQ(dialog->windowTitle(), c.title) << c.language;
         EXPECT_EQ(cancel->text(), c.button) << c.language;

@@ -3,7 +3,7 @@
 // the server-clock check, and release.
 #include "tests/PlantFixture.h"
 
-#include "forms/Language.h"
+#include "session/Language.h"
 #include "host/ModuleLoader.h"
 #include "db/Query.h"
 #include "integration/Registration.h"
@@ -93,7 +93,7 @@ TEST_F(Module, AttachReadsTheLanguageAndConsumesTheSessionRows)
             leave(u"LANGUAGE"_s, c.language);
         leave(u"USER NAME"_s, u"CONFERENTE"_s);
         loader->DBSync(*host);
-        EXPECT_EQ(forms::Language::instance().active(), c.active) << c.language.toStdString();
+        EXPECT_EQ(session::Language::instance().active(), c.active) << c.language.toStdString();
         db::Query q(*host);
         q.setSql(u"select count(*) from zetra.zetra_session"_s);
         q.open();
@@ -180,7 +180,7 @@ TEST_F(Module, ReleaseTwiceIsHarmless)
     EXPECT_NE(integration::boletoFieldMaps(), nullptr);
     leave(u"LANGUAGE"_s, u"2"_s);
     loader->DBSync(*host);
-    EXPECT_EQ(forms::Language::instance().active(), 2);
+    EXPECT_EQ(session::Language::instance().active(), 2);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,13 +27,13 @@ class Layouts : public ::testing::Test
 {
 protected:
     Layouts()
-        : layouts([this] { return state; }, {[] { return u"CONFERENTE"_s; },
-                                             [this] {
-                                                 ++logoReads;
-                                                 if (logoFails)
-                                                     throw std::runtime_error("no logo");
-                                                 return logo;
-                                             }})
+        : layouts({[] { return u"CONFERENTE"_s; },
+                    [this] {
+                        ++logoReads;
+                        if (logoFails)
+                            throw std::runtime_error("no logo");
+                        return logo;
+                    }})
     {
         state.companyName = u"[1] FRIGORÍFICO MODELO"_s;
         state.title = u"Conferência de Expedição - Analítico"_s;
@@ -43,7 +43,7 @@ protected:
     QStringList run(report::ReportTemplate layout, const std::vector<Box>& list)
     {
         boxSource = reporttest::boxes(list);
-        engine::Report& r = layouts.prepare(layout, *boxSource, *lotSource, items, {});
+        engine::Report& r = layouts.prepare(layout, *boxSource, *lotSource, items, {}, state);
         document = r.generate();
         return documentLines(*document);
     }
@@ -301,8 +301,7 @@ TEST_F(Layouts, LogoReadOncePerImageAndWindow)
     for (const bool fails : {false, true}) {
         logoReads = 0;
         logoFails = fails;
-        report::ReportLayouts window([this] { return state; },
-                                     {[] { return u"CONFERENTE"_s; },
+        report::ReportLayouts window({[] { return u"CONFERENTE"_s; },
                                       [this] {
                                           ++logoReads;
                                           if (logoFails)
@@ -313,7 +312,7 @@ TEST_F(Layouts, LogoReadOncePerImageAndWindow)
         for (const auto layout :
              {report::ReportTemplate::ppAnalitico, report::ReportTemplate::ppSintetico,
               report::ReportTemplate::ppAnalitico}) {
-            engine::Report& r = window.prepare(layout, *rows, *lotSource, items, {});
+            engine::Report& r = window.prepare(layout, *rows, *lotSource, items, {}, state);
             ASSERT_TRUE(r.generate());
         }
         EXPECT_EQ(logoReads, 2) << (fails ? "failing logo" : "no logo");
@@ -371,24 +370,22 @@ TEST_F(Layouts, ColumnHeadingsStandApart)
     }
 }
 
-// The printer device prints through QPrinter; here a PDF file stands for the
-// printer the clerk picks in the print dialog.
-TEST_F(Layouts, PrinterDeviceThroughQPrinter)
+// The printer gets the pages of the laid-out report; here a PDF file stands
+// for the printer the clerk picks in the print dialog.
+TEST_F(Layouts, PrinterGetsThePagesOfTheLaidOutReport)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"printed.pdf"_s);
     boxSource = reporttest::boxes({Box()});
-    engine::Report& r =
-        layouts.prepare(report::ReportTemplate::ppAnalitico, *boxSource, *lotSource, items, {});
-    r.setOutputDevice(engine::Report::OutputDevice::Printer);
-    r.setShowPrintDialog(true);
-    r.setPrintDialog([&](QPrinter& printer, int pages) {
-        EXPECT_EQ(pages, 1);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    r.print();
+    engine::Report& r = layouts.prepare(report::ReportTemplate::ppAnalitico, *boxSource,
+                                        *lotSource, items, {}, state);
+    const std::unique_ptr<engine::Document> pages = r.generate();
+    ASSERT_EQ(pages->pageCount(), 1);
+    {
+        QPdfWriter printer(pdf);
+        printer.setPageLayout(pages->pageLayout());
+        pages->print(printer);
+    }
     QProcess text;
     text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     ASSERT_TRUE(text.waitForFinished());

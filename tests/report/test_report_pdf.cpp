@@ -204,9 +204,10 @@ TEST_F(ReportPdf, PrintsOnTheDefaultPrinterQueue)
     const QString file = out.filePath(printed.first());
     const auto remove = qScopeGuard([&] { QFile::remove(file); });
     // The queue's PDF is made anew from the print stream: its text is drawn
-    // in re-encoded fonts, so the job is known by its name and its page.
+    // in re-encoded fonts, so the job is known by its name (the report's
+    // title, whose accents the queue spells in its own way) and its page.
     const QString info = run(u"pdfinfo"_s, {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +\\(?Report\\)?\n"_s)))
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +\\(?Confer.+Expedi.+Anal.+tico\\)?\n"_s)))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages: +1\n"_s))) << info.toStdString();
 }

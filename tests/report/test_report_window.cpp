@@ -44,7 +44,7 @@ public:
     struct Output
     {
         bool toPrinter = false;
-        report::ReportTemplate report{};
+        report::Layout layout{};
         std::vector<QHash<QString, QString>> rows;
         std::vector<QHash<QString, QString>> summary;
         QHash<QString, QString> formats;
@@ -56,10 +56,10 @@ public:
 protected:
     void message(Kind kind, const QString& text) override { messages.emplace_back(kind, text); }
 
-    void output(report::ReportRun& run) override
+    void output(report::ShippingCheckRun& run, QObject*, bool toPrinter) override
     {
-        printed = Output{run.toPrinter, run.report, rows(run.Q_Expedicao), rows(run.Q_ResumoAbate),
-                         run.displayFormats};
+        printed = Output{toPrinter, run.request().layout, rows(run.rows()), rows(run.lots()),
+                         run.displayFormats()};
     }
 
 private:
@@ -689,7 +689,7 @@ TEST_F(ReportWindow, TheOutputStepGetsTheTemplateItsDeviceAndItsItems)
     press(u"B_Imprime"_s);
     ASSERT_TRUE(w->printed) << messageText();
     EXPECT_TRUE(w->printed->toPrinter);
-    EXPECT_EQ(w->printed->report, report::ReportTemplate::ppAnalitico);
+    EXPECT_EQ(w->printed->layout, report::Layout::Analitico);
     EXPECT_EQ(w->printed->formats.value(u"PESO"_s), u"0.000"_s);
     const report::TemplateItems& items = w->templateItems();
     EXPECT_EQ(items.item(u"ppLabel95"_s)->text, u"Rastreabilidade - Abate"_s);
@@ -704,7 +704,7 @@ TEST_F(ReportWindow, TheOutputStepGetsTheTemplateItsDeviceAndItsItems)
     press();
     ASSERT_TRUE(w->printed) << messageText();
     EXPECT_FALSE(w->printed->toPrinter);
-    EXPECT_EQ(w->printed->report, report::ReportTemplate::ppSintetico);
+    EXPECT_EQ(w->printed->layout, report::Layout::Sintetico);
     EXPECT_EQ(items.item(u"ppLabel96"_s)->text, u"Validade"_s);
     EXPECT_EQ(items.item(u"ppRegion2"_s)->visible, true);
     EXPECT_EQ(items.item(u"ppMemoObservacaoResumo"_s)->text,

@@ -127,10 +127,10 @@ public:
 
 protected:
     void message(forms::MessageDialog::Kind, const QString& text) override { messages << text; }
-    void output(report::ReportRun& run) override
+    void output(report::ShippingCheckRun& run, QObject*, bool) override
     {
-        boxes = rowsOf(run.Q_Expedicao);
-        summary = rowsOf(run.Q_ResumoAbate);
+        boxes = rowsOf(run.rows());
+        summary = rowsOf(run.lots());
     }
 };
 

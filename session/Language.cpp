@@ -1,11 +1,11 @@
-#include "forms/Language.h"
+#include "session/Language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
 #include <vector>
 
-namespace forms {
+namespace session {
 
 struct Language::Private
 {
@@ -72,4 +72,4 @@ void Language::installTranslators()
     }
 }
 
-} // namespace forms
+} // namespace session

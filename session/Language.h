@@ -1,19 +1,19 @@
 #pragma once
 
-#include "forms/forms_export.h"
+#include "session/session_export.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-namespace forms {
+namespace session {
 
 /// The module's interface language: 1 Portuguese (the language the texts are
 /// written in), 2 Spanish, 3 English. Switching installs the translations of
 /// every registered catalog; open windows retranslate on the LanguageChange
 /// event Qt sends them, and changed() tells everything else.
-class FORMS_EXPORT Language : public QObject
+class SESSION_EXPORT Language : public QObject
 {
     Q_OBJECT
 
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<Private> const d;
 };
 
-} // namespace forms
+} // namespace session

@@ -1,8 +1,8 @@
-#include "forms/QueryDataSource.h"
+#include "output/QueryDataSource.h"
 
 #include "db/Query.h"
 
-namespace forms {
+namespace output {
 
 QueryDataSource::QueryDataSource(db::Query& query) : query_(query) {}
 
@@ -40,4 +40,4 @@ bool QueryDataSource::eof() const
     return query_.eof();
 }
 
-} // namespace forms
+} // namespace output

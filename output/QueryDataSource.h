@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/forms_export.h"
+#include "output/output_export.h"
 
 #include "engine/DataSource.h"
 
@@ -8,12 +8,12 @@ namespace db {
 class Query;
 }
 
-namespace forms {
+namespace output {
 
 /// An open query as the rows a report reads: its columns by name, its values
 /// typed as the engine expects. The report rewinds the query before each run;
 /// the query stays the caller's and must outlive the source.
-class FORMS_EXPORT QueryDataSource : public engine::DataSource
+class OUTPUT_EXPORT QueryDataSource : public engine::DataSource
 {
 public:
     explicit QueryDataSource(db::Query& query);
@@ -30,4 +30,4 @@ private:
     db::Query& query_;
 };
 
-} // namespace forms
+} // namespace output

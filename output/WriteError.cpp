@@ -1,0 +1,17 @@
+#include "output/WriteError.h"
+
+namespace output {
+
+using namespace Qt::StringLiterals;
+
+WriteError::WriteError(const QString& path, const QString& reason)
+    : std::runtime_error((u"cannot write "_s + path + u": "_s + reason).toStdString())
+{
+}
+
+WriteCancelled::WriteCancelled(const QString& path)
+    : std::runtime_error((u"cancelled: "_s + path + u" was not written"_s).toStdString())
+{
+}
+
+} // namespace output

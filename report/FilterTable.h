@@ -1,0 +1,79 @@
+#pragma once
+
+#include "report/reportrun_export.h"
+
+#include "report/ReportFilters.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+
+namespace report {
+
+/// The fourteen filters of the shipping-check report, in the window's tab
+/// order.
+enum class Filter {
+    Region,
+    PackingList,
+    Order,
+    Agent,
+    Customer,
+    Product,
+    ProductLines,
+    Box,
+    ProductionOrder,
+    Production,
+    Packing,
+    Movement,
+    Invoicing,
+    Plant,
+};
+
+/// One filter, described once for every place that lists filters: the
+/// window's controls and caption, the batch command's option, the lines it
+/// adds to the report query and the slaughter-lot summary, and its place in
+/// ReportFilters.
+struct REPORTRUN_EXPORT FilterSpec
+{
+    enum class Kind { Code, Text, Range };
+
+    Filter id;
+    Kind kind;
+    const char* caption;    ///< the check box's caption (source text, translated by tr())
+    const char16_t* option; ///< `expedicao render --option`
+    const char16_t* box;    ///< the check box
+    const char16_t* edit;   ///< the value control (the first date of a range)
+    const char16_t* edit2;  ///< the second date of a range, else nullptr
+    const char16_t* button; ///< the search button, else nullptr
+    const char16_t* label;  ///< the label that names the code, else nullptr
+    /// Whether it selects rows on its own: the region or team alone would
+    /// report every order of the company.
+    bool selects;
+    bool withTime; ///< a range of dates with hours and minutes (movement)
+    /// The column the condition compares in the report query and in the
+    /// slaughter-lot view V, and its bound parameter (for a range the
+    /// parameters of its two ends). Filters whose condition is more than a
+    /// comparison (region, product lines, production order) build it in
+    /// ReportQueryAssembly from the same columns.
+    const char16_t* reportColumn;
+    const char16_t* viewColumn;
+    const char16_t* param;
+    const char16_t* param2;
+
+    CodeFilter ReportFilters::*code = nullptr;
+    TextFilter ReportFilters::*text = nullptr;
+    DateRange ReportFilters::*range = nullptr;
+
+    /// Whether the filter is ticked in \a filters.
+    bool on(const ReportFilters& filters) const;
+    /// The caption in the module's language.
+    QString translatedCaption() const;
+};
+
+/// The table of the fourteen filters, in tab order.
+REPORTRUN_EXPORT const std::array<FilterSpec, 14>& filterTable();
+/// The entry of \a id.
+REPORTRUN_EXPORT const FilterSpec& filterSpec(Filter id);
+
+} // namespace report

@@ -1,0 +1,377 @@
+#include "report/ShippingCheckRun.h"
+
+#include "report/FilterLookups.h"
+#include "report/ReportQueryAssembly.h"
+#include "report/ReportStatements.h"
+#include "report/templates/ReportLayouts.h"
+
+#include "db/Query.h"
+#include "engine/Document.h"
+#include "engine/Error.h"
+#include "output/CsvWriter.h"
+#include "output/CupsPrinter.h"
+#include "output/WriteError.h"
+#include "output/QueryDataSource.h"
+#include "session/TDataModule_Library.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+using namespace Qt::StringLiterals;
+using Kind = RunMessage::Kind;
+
+struct ShippingCheckRun::Private
+{
+    explicit Private(Services services) : layouts(std::move(services)) {}
+
+    ReportLayouts layouts;
+    ReportFilters request;
+    std::optional<Statement> reportStatement;
+    std::optional<Statement> summaryStatement;
+    std::unique_ptr<db::Query> Q_Expedicao;
+    std::unique_ptr<db::Query> Q_ResumoAbate;
+    std::unique_ptr<output::QueryDataSource> boxes;
+    std::unique_ptr<output::QueryDataSource> lots;
+    PrintTimeState state;
+    engine::Report* report = nullptr;
+};
+
+ShippingCheckRun::ShippingCheckRun(Services services)
+    : d(std::make_unique<Private>(std::move(services)))
+{
+}
+
+ShippingCheckRun::~ShippingCheckRun() = default;
+
+QString ShippingCheckRun::defaultTitle(Layout layout)
+{
+    return layout == Layout::Sintetico ? tr("Conferência de Expedição - Sintético")
+                                       : tr("Conferência de Expedição - Analítico");
+}
+
+ReportFilters ShippingCheckRun::normalised(ReportFilters request)
+{
+    if (request.productionOrder.on)
+        request.layout = Layout::Analitico;
+    if (request.synthetic())
+        request.box = TextFilter{};
+    // An unticked code filter narrows nothing and names nothing.
+    for (const FilterSpec& spec : filterTable()) {
+        if (spec.kind == FilterSpec::Kind::Code && !(request.*spec.code).on)
+            (request.*spec.code).code = 0;
+    }
+    return request;
+}
+
+// --- checks ------------------------------------------------------------------------
+
+std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) const
+{
+    const auto selected = [&](bool countProductionOrder) {
+        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterSpec& s) {
+            return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
+                   s.on(request);
+        });
+    };
+    // The region or team filter alone would report every order of the company.
+    if (!selected(true))
+        return RunMessage{Kind::Warning, tr("É Necessário escolher uma das opções!!!"),
+                          Filter::PackingList};
+    const struct
+    {
+        Filter filter;
+        const char* message;
+    } ranges[] = {
+        {Filter::Production, QT_TR_NOOP("Data de Produção Inválida!!!")},
+        {Filter::Packing, QT_TR_NOOP("Data de Produção Inválida!!!")},
+        {Filter::Movement, QT_TR_NOOP("Data de Movimentação Inválida!!!")},
+        {Filter::Invoicing, QT_TR_NOOP("Data de Faturamento Inválida!!!")},
+    };
+    for (const auto& r : ranges) {
+        const DateRange& range = request.*filterSpec(r.filter).range;
+        if (range.on && range.from > range.to)
+            return RunMessage{Kind::Warning, tr(r.message), r.filter};
+    }
+    // A production order alone must name one: an empty number reads 0 as well.
+    if (request.productionOrder.on && !selected(false) && request.productionOrder.code == 0)
+        return RunMessage{Kind::Warning,
+                          tr("É Necessário escolher mais uma das opções ou informar um número de "
+                             "Ordem de Produção!!!"),
+                          Filter::ProductionOrder};
+    const double packingList = request.packingList.on ? request.packingList.code : 0;
+    const double order = request.order.on ? request.order.code : 0;
+    if (packingList != 0 || order != 0) {
+        db::Query q(session::dataBase());
+        statements::shippedItems(packingList, order).applyTo(q);
+        q.open();
+        if (q.eof())
+            return RunMessage{Kind::Error,
+                              tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
+                                 "favor, verifique!"),
+                              std::nullopt};
+    }
+    return std::nullopt;
+}
+
+// --- the run -------------------------------------------------------------------------
+
+std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
+{
+    release();
+    d->reportStatement.reset();
+    d->summaryStatement.reset();
+    const ReportFilters request = normalised(raw);
+    if (std::optional<RunMessage> refused = check(request))
+        return refused;
+    d->request = request;
+
+    Statement report = ReportQueryAssembly::reportStatement(request);
+    setColumnItems(request);
+    if (request.synthetic())
+        setSyntheticItems(request);
+    d->reportStatement = report;
+    d->Q_Expedicao = std::make_unique<db::Query>(session::dataBase());
+    report.applyTo(*d->Q_Expedicao);
+    d->Q_Expedicao->open();
+    displayFormats_.insert(u"PESO"_s, u"0.000"_s);
+    if (d->Q_Expedicao->eof()) {
+        release();
+        return RunMessage{Kind::Information,
+                          tr("Não há nada para Imprimir ou Usuário sem permissões!") + u'\n' +
+                              tr("Por favor verifique se seu usuário pode visualizar todas as "
+                                 "regiões de venda ou se tem permissão em pelo menos uma!"),
+                          std::nullopt};
+    }
+
+    Statement summary;
+    summary.lines = ReportQueryAssembly::summaryBaseText();
+    ReportQueryAssembly::appendSummaryFilters(summary, request);
+    ReportQueryAssembly::appendSummaryPermission(summary, request);
+    ReportQueryAssembly::appendSummaryTail(summary);
+    d->summaryStatement = summary;
+    d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
+    summary.applyTo(*d->Q_ResumoAbate);
+    d->Q_ResumoAbate->open();
+
+    d->state = workOutPrintTimeState(request);
+    d->boxes = std::make_unique<output::QueryDataSource>(*d->Q_Expedicao);
+    d->lots = std::make_unique<output::QueryDataSource>(*d->Q_ResumoAbate);
+    const ReportTemplate layout =
+        request.synthetic() ? ReportTemplate::ppSintetico : ReportTemplate::ppAnalitico;
+    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_,
+                                    d->state);
+    return std::nullopt;
+}
+
+const ReportFilters& ShippingCheckRun::request() const
+{
+    return d->request;
+}
+
+const Statement* ShippingCheckRun::reportStatement() const
+{
+    return d->reportStatement ? &*d->reportStatement : nullptr;
+}
+
+const Statement* ShippingCheckRun::summaryStatement() const
+{
+    return d->summaryStatement ? &*d->summaryStatement : nullptr;
+}
+
+namespace {
+
+template <typename T> T& prepared(const std::unique_ptr<T>& p)
+{
+    if (!p)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return *p;
+}
+
+} // namespace
+
+db::Query& ShippingCheckRun::rows()
+{
+    return prepared(d->Q_Expedicao);
+}
+
+db::Query& ShippingCheckRun::lots()
+{
+    return prepared(d->Q_ResumoAbate);
+}
+
+const PrintTimeState& ShippingCheckRun::printTimeState() const
+{
+    return d->state;
+}
+
+engine::Report& ShippingCheckRun::report()
+{
+    if (!d->report || !d->Q_Expedicao)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return *d->report;
+}
+
+std::unique_ptr<engine::Document> ShippingCheckRun::layOut(const engine::Report::Progress& progress)
+{
+    return report().generate(progress);
+}
+
+void ShippingCheckRun::writePdf(const QString& path, const engine::Report::Progress& progress)
+{
+    ReportLayouts::writePdf(report(), path, progress);
+}
+
+void ShippingCheckRun::writeCsv(const QString& path)
+{
+    output::CsvWriter::write(rows(), path, displayFormats_);
+}
+
+void ShippingCheckRun::printToDefaultPrinter(const engine::Report::Progress& progress)
+{
+    // The scheduler copies the file when the job is accepted; the folder
+    // goes with it.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw output::WriteError(QDir::tempPath(), folder.errorString());
+    const QString pdf = folder.filePath(QStringLiteral("conferencia-expedicao.pdf"));
+    writePdf(pdf, progress);
+    output::CupsPrinter::printPdf(pdf, d->request.title);
+}
+
+void ShippingCheckRun::release()
+{
+    d->report = nullptr;
+    d->boxes.reset();
+    d->lots.reset();
+    d->Q_Expedicao.reset();
+    d->Q_ResumoAbate.reset();
+}
+
+// --- print-time texts ------------------------------------------------------------------
+
+// The filter summary of the page headers, worked out once per run: each
+// code named as leaving its field names it, each range as its fields show it.
+PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) const
+{
+    const auto code = [&](const CodeFilter& filter, FilterLookup lookup) {
+        const qint64 value = qint64(std::llround(filter.code));
+        return PrintTimeState::Code{
+            filter.code, value > 0 ? FilterLookups::lookupName(lookup, r.regionMode, value)
+                                   : QString()};
+    };
+    const auto range = [](const DateRange& range, bool withTime) {
+        const QString format = withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
+        return PrintTimeState::Range{range.on, range.from.toString(format),
+                                     range.to.toString(format)};
+    };
+    PrintTimeState s;
+    s.companyName = companyName(r.company);
+    s.regionMode = r.regionMode;
+    s.synthetic = r.synthetic();
+    s.breakByOrder = r.breakBy > 0;
+    s.title = r.title;
+    s.orderObservations = r.orderObservations;
+    s.region = code(r.region, FilterLookup::Region);
+    s.packingList = code(r.packingList, FilterLookup::PackingList);
+    s.packingListText = QString::number(qint64(std::llround(r.packingList.code)));
+    s.order = code(r.order, FilterLookup::Order);
+    s.agent = code(r.agent, FilterLookup::Agent);
+    s.customer = code(r.customer, FilterLookup::Customer);
+    s.product = code(r.product, FilterLookup::Product);
+    s.productionOrder = code(r.productionOrder, FilterLookup::ProductionOrder);
+    s.productLines = r.productLines.text;
+    s.box = r.box.text;
+    s.plant = r.plant.text;
+    s.production = range(r.production, false);
+    s.packing = range(r.packing, false);
+    s.movement = range(r.movement, true);
+    s.invoicing = range(r.invoicing, false);
+    return s;
+}
+
+// The company as the selector shows it: the code in brackets and the legal
+// name; empty for a company the user may not work with.
+QString ShippingCheckRun::companyName(const db::Value& company) const
+{
+    db::Query q(session::dataBase());
+    statements::companies().applyTo(q);
+    for (q.open(); !q.eof(); q.next()) {
+        if (!company.isNull() && q.field(u"CODIGO_EMPRESA"_s).toInt() == company.toInt())
+            return q.field(u"RAZAO_SOCIAL"_s).toString();
+    }
+    return {};
+}
+
+// --- template items ------------------------------------------------------------------
+
+// The expiry-date column prints the traceability code when asked to; the
+// boning/packing column takes the heading the clerk chose.
+void ShippingCheckRun::setColumnItems(const ReportFilters& request)
+{
+    items_.setVisible(u"ppRegion2"_s, false);
+    const QString caption = request.traceability ? tr("Rastreabilidade - Abate") : tr("Validade");
+    const QString field = request.traceability ? u"RASTREABILIDADE"_s : u"VALIDADE"_s;
+    items_.setText(u"ppLabel95"_s, caption);
+    items_.setText(u"ppLabel96"_s, caption);
+    items_.setField(u"ppDBText19"_s, field);
+    items_.setField(u"ppDBText20"_s, field);
+    const QString heading = request.columnHeading == ColumnHeading::DesossaEmbalagem
+                                ? tr("Desossa/Embalagem")
+                                : tr("Data Produção");
+    items_.setText(u"ppLabel16"_s, heading);
+    items_.setText(u"ppLabel117"_s, heading);
+}
+
+// The packing list's observations, or the order's block with its customer,
+// agent, driver and vehicle, head the synthetic report.
+void ShippingCheckRun::setSyntheticItems(const ReportFilters& request)
+{
+    if (request.packingList.on && !request.order.on) {
+        items_.setVisible(u"ppRegion2"_s, request.orderObservations);
+        items_.setText(u"ppMemoObservacaoResumo"_s, QString());
+        if (request.orderObservations)
+            items_.setText(u"ppMemoObservacaoResumo"_s,
+                           packingListObservations(request.packingList.code));
+    }
+    const std::pair<const char16_t*, const char16_t*> details[] = {
+        {u"ppDBText31", u"CODIGO_CLIENTE"},
+        {u"ppDBText32", u"RAZAO_CLIENTE"},
+        {u"ppDBText34", u"CODIGO_AGENTE"},
+        {u"ppDBText33", u"DESCRIÇÃO_AGENTE"},
+        {u"ppDBText35", u"CODIGO_MOTORISTA"},
+        {u"ppDBText36", u"MOTORISTA"},
+        {u"ppDBText37", u"PLACA"},
+        {u"ppDBText38", u"NUMERO_CONTAINER"},
+    };
+    const bool order = request.order.on;
+    items_.setVisible(u"ppRegion1"_s, order);
+    items_.setTopInches(u"ppRegion1"_s, order ? 1.6771 : 0);
+    items_.setBandHeightInches(u"ppHeaderBand2"_s, order ? 2.5104 : 1.6979);
+    for (const auto& [item, column] : details)
+        items_.setField(QString::fromUtf16(item), order ? QString::fromUtf16(column) : QString());
+    if (order) {
+        items_.setVisible(u"ppLabel141"_s, request.orderObservations);
+        items_.setVisible(u"ppDBMemo2"_s, request.orderObservations);
+    }
+}
+
+// Every order of the packing list gets its line, with or without an
+// observation; the text ends with a line break.
+QString ShippingCheckRun::packingListObservations(double packingList) const
+{
+    db::Query q(session::dataBase());
+    statements::packingListObservations(packingList).applyTo(q);
+    q.open();
+    QString text;
+    for (; !q.eof(); q.next())
+        text += u"(Pedido: "_s + q.field(u"SEQUENCIAL_PEDIDO"_s).toString() + u") "_s +
+                q.field(u"OBSERVACAO"_s).toString() + u"\r\n"_s;
+    return text;
+}
+
+} // namespace report

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "report/reportrun_export.h"
+
+#include "report/FilterTable.h"
+#include "report/ReportFilters.h"
+#include "report/Statement.h"
+#include "report/TemplateItems.h"
+#include "report/templates/PrintTimeState.h"
+#include "report/templates/ReportBandHandlers.h"
+
+#include "engine/Report.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+namespace db {
+class Query;
+}
+namespace engine {
+class Document;
+}
+
+namespace report {
+
+/// What the run tells its caller instead of running: the window shows it in
+/// its message box and puts the cursor in the field it names; the batch
+/// command prints it.
+struct RunMessage
+{
+    enum class Kind { Information, Warning, Error };
+    Kind kind = Kind::Warning;
+    QString text;
+    std::optional<Filter> field; ///< the filter whose control gets the focus
+};
+
+/// One run of the shipping-check report, without any window: it checks a
+/// request, assembles the report query and the slaughter-lot summary with
+/// ReportQueryAssembly, opens both on the module's session, works out the
+/// print-time texts once from the request, readies the layout's engine
+/// template, and hands its pages, rows or file to the output the caller
+/// chooses. The report window, `expedicao render`, the tests and the
+/// benchmarks all reach the report through it.
+///
+/// One instance per window (or batch run): the layouts are read from the
+/// module's resources when first used and the company logo is read at most
+/// once per instance. Each prepare() replaces the queries of the last one.
+class REPORTRUN_EXPORT ShippingCheckRun
+{
+    Q_DECLARE_TR_FUNCTIONS(report::ShippingCheckRun)
+
+public:
+    using Services = ReportBandHandlers::Services;
+
+    explicit ShippingCheckRun(Services services = {});
+    ~ShippingCheckRun();
+    ShippingCheckRun(const ShippingCheckRun&) = delete;
+    ShippingCheckRun& operator=(const ShippingCheckRun&) = delete;
+
+    /// The title a layout gives the report until the clerk types another.
+    static QString defaultTitle(Layout layout);
+    /// \a request as the report reads it: a production order is reported
+    /// only in the analytic layout, and the synthetic layout has no box
+    /// number to filter by.
+    static ReportFilters normalised(ReportFilters request);
+
+    /// The checks of the print action, in the order the clerk meets them:
+    /// something selected besides the region, ranges in order, a production
+    /// order alone naming one, and a packing list or order with shipped
+    /// items. The refusal, if any.
+    std::optional<RunMessage> check(const ReportFilters& request) const;
+
+    /// Everything up to the output: check(), the two statements, the queries
+    /// (open), the print-time texts and the prepared template. A refusal,
+    /// including an empty report, comes back as the message; database errors
+    /// propagate as db::Error, a bad product-line list as
+    /// std::invalid_argument carrying the clerk's message.
+    std::optional<RunMessage> prepare(const ReportFilters& request);
+
+    /// After prepare(): the request as run, its statements, the report's rows
+    /// (open; the caller may read them for a spreadsheet) and the template
+    /// ready for any device. They stay valid until the next prepare() or
+    /// release().
+    const ReportFilters& request() const;
+    const Statement* reportStatement() const;
+    const Statement* summaryStatement() const;
+    db::Query& rows();
+    db::Query& lots();
+    const TemplateItems& templateItems() const { return items_; }
+    const PrintTimeState& printTimeState() const;
+    const QHash<QString, QString>& displayFormats() const { return displayFormats_; }
+    engine::Report& report();
+
+    /// The pages of the prepared report; nullptr when \a progress cancels.
+    std::unique_ptr<engine::Document> layOut(const engine::Report::Progress& progress = {});
+    /// Writes the report to \a path as the printer would get it; the file
+    /// appears complete or not at all. Throws engine::Error, also on cancel.
+    void writePdf(const QString& path, const engine::Report::Progress& progress = {});
+    /// Writes the report's rows to \a path as CSV (output::CsvWriter).
+    void writeCsv(const QString& path);
+    /// Sends the report to the default printer as a PDF job, for a run that
+    /// has no one to ask (the window asks through the print dialog). Throws
+    /// output::WriteError when the scheduler refuses it.
+    void printToDefaultPrinter(const engine::Report::Progress& progress = {});
+
+    /// Lets the queries go: a hidden window holds no result and no statement
+    /// on the session.
+    void release();
+
+private:
+    PrintTimeState workOutPrintTimeState(const ReportFilters& request) const;
+    void setColumnItems(const ReportFilters& request);
+    void setSyntheticItems(const ReportFilters& request);
+    QString packingListObservations(double packingList) const;
+    QString companyName(const db::Value& company) const;
+
+    struct Private;
+    std::unique_ptr<Private> const d;
+    TemplateItems items_;
+    QHash<QString, QString> displayFormats_;
+};
+
+} // namespace report
