@@ -101,6 +101,23 @@ TEST_F(Module, AttachReadsTheLanguageAndConsumesTheSessionRows)
     }
 }
 
+// The host is no C++ program: a failure inside an entry is shown by the
+// module's error window and never unwinds into the caller.
+TEST_F(Module, AFailedAttachStaysInTheModule)
+{
+    auto empty = db::Connection::openEmbedded(u":memory:"_s, u"CONFERENTE"_s);
+    QString shown;
+    QTimer::singleShot(50, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
+            modal->close();
+        }
+    });
+    EXPECT_NO_THROW(loader->DBSync(*empty));
+    EXPECT_FALSE(shown.isEmpty()) << "the failure was not shown";
+    loader->DBSync(*host); // the module attaches again afterwards
+}
+
 TEST_F(Module, ModalWindowBehindTheServerClockCheck)
 {
     loader->DBSync(*host);

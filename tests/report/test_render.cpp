@@ -1,6 +1,6 @@
-// `expedicao render`: the report window filled from the command line, its
-// statements on standard output, its rows as CSV, its messages on standard
-// error with the exit code.
+// `expedicao render`: the report run from the command line, its statements
+// on standard output, its rows as CSV, its messages on standard error with
+// the exit code, with no display.
 #include "tests/PlantFixture.h"
 #include "tests/report/ReportPlant.h"
 
@@ -31,9 +31,11 @@ protected:
 
     // The command as a scheduler runs it, with the role password of the plant
     // in its environment.
-    static Result render(const QStringList& args)
+    static Result render(const QStringList& args,
+                         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
         QProcess p;
+        p.setProcessEnvironment(env);
         p.start(QString::fromUtf8(EXPEDICAO_COMMAND),
                 QStringList{u"render"_s, u"--db"_s, plant->path} + args);
         if (!p.waitForFinished(120000))
@@ -163,6 +165,8 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
         {{u"--producao"_s, u"10/05/2024"_s}, 2, u"--producao takes two values"_s, false},
         {{u"--romaneio"_s, u"9x"_s}, 2, u"--romaneio takes a whole number"_s, false},
         {{u"--quebra"_s, u"produto"_s}, 2, u"--quebra takes linha or pedido"_s, false},
+        // Beyond 32 bits a company code would wrap round to another company.
+        {{u"--empresa"_s, u"4294967297"_s}, 2, u"--empresa takes a company code"_s, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -175,6 +179,40 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
     const Result noOutput = render({u"--romaneio"_s, u"900"_s});
     EXPECT_EQ(noOutput.code, 2);
     EXPECT_TRUE(noOutput.err.contains(u"needs an output"_s)) << noOutput.err.toStdString();
+}
+
+// A scheduler's job has no display and no platform chosen: the command needs
+// neither, and links no widget library.
+TEST_F(Render, PdfWithoutAnyDisplay)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    const QString pdf = plant->dir.filePath(u"headless.pdf"_s);
+    const Result r = render({u"--romaneio"_s, u"900"_s, u"--pdf"_s, pdf}, env);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+
+    QProcess ldd;
+    ldd.start(u"ldd"_s, {QString::fromUtf8(EXPEDICAO_COMMAND)});
+    ASSERT_TRUE(ldd.waitForFinished());
+    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    EXPECT_TRUE(libraries.contains(u"libQt6Gui"_s)) << libraries.toStdString();
+    EXPECT_FALSE(libraries.contains(u"libQt6Widgets"_s)) << libraries.toStdString();
+}
+
+// A value with a line break stays on its own comment line of the listing.
+TEST_F(Render, ListingKeepsEachValueOnItsLine)
+{
+    const Result r =
+        render({u"--caixa"_s, u"CX1\nSELECT 1"_s, u"--sql"_s});
+    EXPECT_TRUE(r.out.contains(u"-- :CAIXA = 'CX1' || CHR(10) || 'SELECT 1'\n"_s))
+        << r.out.toStdString();
+    for (const QString& line : r.out.split(u'\n'))
+        EXPECT_FALSE(line.startsWith(u"SELECT 1"_s)) << r.out.toStdString();
 }
 
 } // namespace
