@@ -138,6 +138,9 @@ QString text(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
+// 0.99999 of a day takes a last day whole, up to 23:59:59.
+const QString wholeLastDay = u" + 0.99999"_s;
+
 // "  AND column = :PARAM" over the report's tables or the view V.
 QString comparison(const FilterSpec& spec, bool summary)
 {
@@ -195,11 +198,11 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
         return;
     }
     case Filter::Production: {
-        // Dates the program formats itself go into the text; the print date is
-        // compared with midnight of both days.
+        // Dates the program formats itself go into the text; the last day is
+        // taken whole, as a clerk asking for one day means all of it.
         s.addLine(u"  AND "_s + column + u" between TO_DATE("_s + dateLiteral(f.production.from) +
                   u", 'DD/MM/YYYY') AND TO_DATE("_s + dateLiteral(f.production.to) +
-                  u", 'DD/MM/YYYY')"_s);
+                  u", 'DD/MM/YYYY')"_s + wholeLastDay);
         return;
     }
     case Filter::ProductionOrder:
@@ -224,8 +227,9 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
         return;
     case FilterSpec::Kind::Range: {
         const DateRange& range = f.*spec.range;
-        // 0.99999 of a day takes the last packing day whole, up to 23:59:59.
-        const QString end = spec.id == Filter::Packing ? u" + 0.99999"_s : QString();
+        // A range of days takes its last day whole; the movement range has
+        // its own hours and minutes.
+        const QString end = spec.withTime ? QString() : wholeLastDay;
         s.addLine(u"  AND "_s + column + u" between :"_s + text(spec.param) + u" and :"_s +
                   text(spec.param2) + end);
         s.bind(text(spec.param), range.from);

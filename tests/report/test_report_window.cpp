@@ -618,7 +618,7 @@ TEST_F(ReportWindow, RowsOfTheReport)
          },
          {u"CAIXA"_s},
          {u"0000000000000120011"_s, u"0000000000000130007"_s}},
-        {"one production day holds only what was printed at midnight",
+        {"one production day holds all that was printed that day",
          [&] {
              packingList(u"900"_s);
              check(u"cbProducao"_s);
@@ -626,7 +626,7 @@ TEST_F(ReportWindow, RowsOfTheReport)
                    day(15, 12, 2024));
          },
          {u"CAIXA"_s},
-         {u"0000000000000120011"_s}},
+         {u"0000000000000120011"_s, u"0000000000000130007"_s}},
         {"a box number holding quotes is matched as typed",
          [&] {
              check(u"cbRomaneio"_s, false);
