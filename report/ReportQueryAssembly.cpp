@@ -189,10 +189,12 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
     case Filter::ProductLines: {
         // One numeric parameter per code: the line code, stored as digits in
         // text, is then compared as a number.
+        // The names are new to the statement: appended as they come, so a list
+        // of thousands of lines binds in linear time.
         QStringList names;
         for (qint64 code : lineCodes) {
             names << text(spec.param) + QString::number(names.size() + 1);
-            s.bind(names.last(), double(code));
+            s.params.emplace_back(names.last(), db::Value(double(code)));
         }
         s.addLine(u"  AND "_s + column + u" IN (:"_s + names.join(u", :"_s) + u")"_s);
         return;

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace db::sqlite {
 
 namespace {
@@ -112,14 +114,24 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v)
         fail(db);
 }
 
-const Value* findParam(const ParamList& params, const QString& name)
+// The bound values by name, looked up once per parameter of a statement: a
+// statement with thousands of parameters translates and binds in linear time.
+class ParamIndex
 {
-    for (const auto& p : params) {
-        if (p.first == name)
-            return &p.second;
+public:
+    explicit ParamIndex(const ParamList& params)
+    {
+        index_.reserve(qsizetype(params.size()));
+        for (const auto& p : params) {
+            if (!index_.contains(p.first)) // the first binding of a name wins
+                index_.insert(p.first, &p.second);
+        }
     }
-    return nullptr;
-}
+    const Value* find(const QString& name) const { return index_.value(name, nullptr); }
+
+private:
+    QHash<QString, const Value*> index_;
+};
 
 // Prepares one translated step and binds its parameters. The caller owns the
 // returned statement.
@@ -133,8 +145,9 @@ StmtHandle prepare(sqlite3* db, const TranslatedStep& step, const ParamList& par
     // A name the text no longer holds (a column of an outer-joined view that
     // the query never reads) is left unbound.
     const qsizetype used = sqlite3_bind_parameter_count(stmt.get());
+    const ParamIndex index(params);
     for (qsizetype i = 0; i < step.params.size() && i < used; ++i) {
-        const Value* v = findParam(params, step.params[i]);
+        const Value* v = index.find(step.params[i]);
         bindValue(db, stmt.get(), int(i + 1), v ? *v : Value());
     }
     return stmt;
@@ -369,8 +382,9 @@ struct SqliteBackend::Private
         TranslationContext ctx;
         ctx.table = [this](const QString& name) { return table(name); };
         ctx.routine = [this](const QString& name) { return registry.find(name); };
-        ctx.paramType = [&params](const QString& name) -> std::optional<Value::Type> {
-            const Value* v = findParam(params, name);
+        const auto index = std::make_shared<ParamIndex>(params);
+        ctx.paramType = [index](const QString& name) -> std::optional<Value::Type> {
+            const Value* v = index->find(name);
             if (!v)
                 return std::nullopt;
             return v->type();

@@ -1,5 +1,7 @@
 #include "db/sqlite/Translator.h"
 
+#include <QHash>
+
 #include "db/Error.h"
 #include "db/sqlite/OuterJoins.h"
 #include "db/sqlite/Parser.h"
@@ -178,6 +180,7 @@ private:
         s.sql = std::move(sql);
         s.params = params_;
         params_.clear();
+        paramNumbers_.clear();
         return s;
     }
 
@@ -672,10 +675,12 @@ private:
     {
         if (ctx_.paramType && !ctx_.paramType(e.text))
             throw Error(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(e.text));
-        qsizetype n = params_.indexOf(e.text);
+        // Each name takes one SQLite parameter however often it occurs.
+        qsizetype n = paramNumbers_.value(e.text, -1);
         if (n < 0) {
+            n = params_.size();
             params_ << e.text;
-            n = params_.size() - 1;
+            paramNumbers_.insert(e.text, n);
         }
         return {u'?' + QString::number(n + 1),
                 ctx_.paramType ? paramSqlType(ctx_.paramType(e.text)) : SqlType::Unknown};
@@ -938,6 +943,7 @@ private:
 
     const TranslationContext& ctx_;
     QStringList params_;
+    QHash<QString, qsizetype> paramNumbers_; ///< the place of each name in params_
     TableColumns lastColumns_;
 };
 

@@ -106,3 +106,22 @@ TEST(Query, FailuresLeaveTheQueryClosedAndUsable)
 }
 
 } // namespace
+
+// A product-line filter of tens of thousands of codes: every name bound once,
+// rebinding a name replaces its value, and the statement runs whole.
+TEST(Query, ThousandsOfParametersBindAndRun)
+{
+    auto c = openPlant();
+    db::Query q(*c);
+    QStringList names;
+    for (int i = 1; i <= 33000; ++i) {
+        names << QStringLiteral(":LINHA_%1").arg(i);
+        q.bind(names.last(), double(i % 2 == 0 ? 7 : 100000 + i));
+    }
+    q.bind(QStringLiteral("LINHA_1"), 12.0); // replaces the first value
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZETRA_VEN.LINHA WHERE TO_NUMBER(CODIGO_LINHA) IN (") +
+             names.join(u", ") + u')');
+    q.open();
+    EXPECT_EQ(q.value(0).toInt(), 2); // '007' by the even codes, '12' by the first
+    EXPECT_EQ(q.param(QStringLiteral(":LINHA_1")).toDouble(), 12.0);
+}
