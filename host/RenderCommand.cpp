@@ -33,17 +33,19 @@ namespace host {
 
 using namespace Qt::StringLiterals;
 
-namespace {
+QString renderUsage()
+{
+    return u"usage: expedicao render --db FILE [--user NAME] [--empresa N] [--sql] [--csv OUT]\n"
+           u"         [--pdf OUT] [--print]\n"
+           u"         [--regiao N] [--romaneio N] [--pedido N] [--agente N] [--cliente N]\n"
+           u"         [--produto N] [--linhas 3,10,7] [--caixa TEXT] [--op N] [--unidade TEXT]\n"
+           u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
+           u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] (dates DD/MM/YYYY)\n"
+           u"         [--sintetico] [--quebra linha|pedido] [--rastreabilidade] [--observacao]\n"
+           u"         [--titulo TEXT]"_s;
+}
 
-const QString usage =
-    u"usage: expedicao render --db FILE [--user NAME] [--empresa N] [--sql] [--csv OUT]\n"
-    u"         [--pdf OUT] [--print]\n"
-    u"         [--regiao N] [--romaneio N] [--pedido N] [--agente N] [--cliente N]\n"
-    u"         [--produto N] [--linhas 3,10,7] [--caixa TEXT] [--op N] [--unidade TEXT]\n"
-    u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
-    u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] (dates DD/MM/YYYY)\n"
-    u"         [--sintetico] [--quebra linha|pedido] [--rastreabilidade] [--observacao]\n"
-    u"         [--titulo TEXT]"_s;
+namespace {
 
 struct UsageError : std::runtime_error
 {
@@ -226,7 +228,7 @@ Request parse(const QStringList& args)
     if (!p.parse(args))
         throw UsageError(p.errorText());
     if (!p.positionalArguments().isEmpty() || !p.isSet(u"db"_s))
-        throw UsageError(usage);
+        throw UsageError(renderUsage());
     Request r;
     r.session.database = p.value(u"db"_s);
     r.session.user = p.value(u"user"_s);

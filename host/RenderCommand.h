@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace host {
+
+/// The usage lines of `expedicao render`, for a bad command line and --help.
+QString renderUsage();
 
 /// `expedicao render --db FILE [options]`: the shipping-check window filled
 /// offscreen from the command line and its print action run, so that a
