@@ -122,8 +122,9 @@ fi
 if QT_QPA_PLATFORM=offscreen LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/ld" \
   "$bin/expedicao-host" --db plant.db --screenshot shot.png 2>host.err; then
   [ "$(head -c 4 shot.png | tail -c 3)" = "PNG" ] || fail "--screenshot wrote no PNG"
+  # The libraries the host links come by its RUNPATH, as bin/../lib/...
   loaded=$(cat "$work"/ld.* | sed -n 's/.*calling init: \(.*libexpedicao[^ ]*\.so\).*/\1/p' |
-    sort -u)
+    xargs -r realpath -m | sort -u)
   grep -qx "$libdir/libexpedicao.so" <<<"$loaded" || fail "the host did not load $libdir/libexpedicao.so"
   [ "$(wc -l <<<"$loaded")" -eq 11 ] || fail "the host did not load the eleven libraries: $loaded"
   while read -r library; do
