@@ -13,17 +13,20 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${EXPEDICAO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "shipping-check report module of the plant's ERP")
-set(CPACK_PACKAGE_DESCRIPTION
-  "The \"Conferencia de Expedicao\" report module of a meat-processing plant's ERP: \
-a shared library that the ERP host loads, with its layer libraries in a \
-folder of their own, Qt windows and a banded report engine that previews, \
-prints and saves the shipping-check report (analytic or synthetic, with the \
+# One paragraph per block, its lines as dpkg shows them.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+The "Conferência de Expedição" report module of a meat-processing plant's
+ERP: a shared library that the ERP host loads, with its layer libraries in
+a folder of their own, Qt windows and a banded report engine that preview,
+print and save the shipping-check report (analytic or synthetic, with the
 slaughter-lot traceability summary).
 
-The command expedicao creates an embedded ERP server on SQLite with a \
-generated plant, runs the module's Oracle SQL on it, and renders the report \
-without a screen. The command expedicao-host is the ERP host stand-in that \
-loads the module. A real Oracle server is reached through ODBC.")
+The command expedicao creates an embedded ERP server on SQLite with a
+generated plant, runs the module's Oracle SQL on it and renders the report
+without a screen; expedicao-host is the ERP host stand-in that loads the
+module. A real Oracle server is reached through ODBC.]=])
+# The description's quotes reach the package as they are written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -24,8 +24,8 @@ struct Arguments
     QString screenshot;
 };
 
-// The module beside this program: bin/../lib/expedicao/libexpedicao.so once
-// installed, host/../lib/expedicao/libexpedicao.so in the build tree, which is
+// The module beside this program: bin/../lib/<triplet>/expedicao/libexpedicao.so
+// once installed, host/../lib/<triplet>/expedicao/ in the build tree, which is
 // laid out alike.
 QString installedModule()
 {

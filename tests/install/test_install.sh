@@ -106,9 +106,14 @@ if ! "$bin/expedicao" init-db plant.db --boxes 300 >init.out 2>init.err; then
 fi
 [ -f "$XDG_CONFIG_HOME/expedicao/expedicao.ini" ] ||
   fail "init-db stored no role password in the user's settings file"
+# The latest packing list of company 1 with an invoiced order and shipped boxes.
 romaneio=$("$bin/expedicao" sql --db plant.db \
-  "select max(sequencial_romaneio) romaneio from zetra_ven.romaneio where codigo_empresa = 1" |
-  tail -n 1)
+  "select max(ped.sequencial_romaneio) romaneio
+     from zetra_ven.pedido ped, zetra_ven.item_pedido itp, zetra_ven.item_pedido_lote ipl,
+          zetra_mat.nota_saida n
+    where ped.codigo_empresa = 1 and itp.sequencial_pedido = ped.sequencial_pedido
+      and ipl.sequencial_item_pedido = itp.sequencial_item_pedido
+      and n.sequencial_pedido = ped.sequencial_pedido" | tail -n 1)
 [[ $romaneio =~ ^[0-9]+$ ]] || fail "the installed sql found no packing list: $romaneio"
 
 if "$bin/expedicao" render --db plant.db --romaneio "$romaneio" --pdf report.pdf 2>render.err; then
