@@ -1,5 +1,7 @@
 #include "host/InitDbCommand.h"
 
+#include "host/CommandHelp.h"
+
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "server/PlantGenerator.h"
@@ -23,20 +25,32 @@ struct Request
     QString file;
     server::PlantGenerator::Options options;
     bool force = false;
+    bool help = false;
 };
 
-// The request on the command line, or nothing after telling what is wrong.
-std::optional<Request> parse(const QStringList& args, QTextStream& err)
+const QString usage = u"usage: expedicao init-db FILE [--boxes N] [--variant N] [--force]"_s;
+
+// The request on the command line, or nothing after telling what is wrong. A
+// request for help is answered on \a out and comes back with only help set.
+std::optional<Request> parse(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.addOption({u"boxes"_s, u"Shipped boxes to generate."_s, u"N"_s, u"5000"_s});
-    p.addOption({u"variant"_s, u"Which plant to generate: the same number gives the same plant."_s,
+    p.addOption({u"boxes"_s, u"Shipped boxes to generate (default 5000)."_s, u"N"_s, u"5000"_s});
+    p.addOption({u"variant"_s,
+                 u"Which plant to generate: the same number gives the same plant (default 1)."_s,
                  u"N"_s, u"1"_s});
     p.addOption({u"force"_s, u"Replace an existing file."_s});
     p.addPositionalArgument(u"file"_s, u"The database file to create."_s);
+    p.addHelpOption();
     bool boxesOk = false, variantOk = false;
     Request r;
-    if (p.parse(args) && p.positionalArguments().size() == 1) {
+    const bool parsed = p.parse(args);
+    if (parsed && (p.isSet(u"help"_s) || p.isSet(u"help-all"_s))) {
+        out << commandHelp(usage, p);
+        r.help = true;
+        return r;
+    }
+    if (parsed && p.positionalArguments().size() == 1) {
         r.file = p.positionalArguments().constFirst();
         r.options.boxes = p.value(u"boxes"_s).toLongLong(&boxesOk);
         r.options.variant = p.value(u"variant"_s).toULongLong(&variantOk);
@@ -44,10 +58,7 @@ std::optional<Request> parse(const QStringList& args, QTextStream& err)
     }
     if (boxesOk && variantOk && r.options.boxes >= 1)
         return r;
-    err << (p.errorText().isEmpty()
-                ? u"usage: expedicao init-db FILE [--boxes N] [--variant N] [--force]"_s
-                : p.errorText())
-        << '\n';
+    err << (p.errorText().isEmpty() ? usage : p.errorText()) << '\n';
     return std::nullopt;
 }
 
@@ -104,9 +115,11 @@ void printSummary(const server::PlantGenerator::TableRows& rows, double seconds,
 
 int runInitDbCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    std::optional<Request> r = parse(args, err);
+    std::optional<Request> r = parse(args, out, err);
     if (!r)
         return 2;
+    if (r->help)
+        return 0;
     if (QFileInfo::exists(r->file) && !r->force) {
         err << r->file << " exists; pass --force to replace it\n";
         return 1;
