@@ -544,7 +544,7 @@ void Layout::fitText(Placed& out, std::size_t i, Extent& extent, Length natural,
     else if (h.align == AlignLeft)
         to = std::min(std::max(to, room.right), span.right);
     extent.settled = true;
-    if (natural <= to - from && extent.left >= from && extent.right <= to)
+    if (natural <= h.w && extent.left >= from && extent.right <= to)
         return;
     op.text = measure_.elide(op.text, op.item->font, std::max<Length>(0, to - from));
     h.length = quint32(op.text.size());

@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -25,11 +26,18 @@ struct TextMeasure::Metrics
 
 TextMeasure::Metrics& TextMeasure::metrics(const QFont& font)
 {
+    // A band uses two or three fonts; comparing them is cheaper than keying.
+    for (const auto& [recent, m] : recent_) {
+        if (m && recent == font)
+            return *m;
+    }
     const QString key = font.key();
     auto it = metrics_.constFind(key);
     if (it == metrics_.constEnd())
         it = metrics_.insert(key, std::make_shared<Metrics>(
                                       Metrics{QFontMetricsF(deviceIndependent(font), &reference_), {}}));
+    std::rotate(recent_.rbegin(), recent_.rbegin() + 1, recent_.rend());
+    recent_.front() = {font, it->get()};
     return **it;
 }
 

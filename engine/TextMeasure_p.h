@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +54,7 @@ private:
     QImage reference_;
     QHash<QString, Length> lineHeights_;
     QHash<QString, std::shared_ptr<Metrics>> metrics_;
+    std::array<std::pair<QFont, Metrics*>, 4> recent_{};
 };
 
 } // namespace engine
