@@ -98,7 +98,7 @@ TEST_F(ReportPdf, AnalyticLayoutOnPaper)
              u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
              u"Cliente: <Todas> Movimento:"_s,
              u"O.P.: <Todas> Unid. Fabril: <Todas>"_s,
-             u"Cliente: 500 -Açougue Central Ltda Nota Fiscal: 5001"_s,
+             u"Cliente: 500 - Açougue Central Ltda Nota Fiscal: 5001"_s,
              u"Linha: 001 - Bovinos"_s,
              u"Total da Data Produção 10,500"_s,
              u"Total da Data Produção 20,250"_s,
@@ -206,7 +206,8 @@ TEST_F(ReportPdf, PrintsOnTheDefaultPrinterQueue)
     // The queue's PDF is made anew from the print stream: its text is drawn
     // in re-encoded fonts, so the job is known by its name and its page.
     const QString info = run(u"pdfinfo"_s, {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +\\(?Report\\)?\n"_s)))
+    // The job is named after the report's title (the queue re-encodes its accents).
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +\\(?Confer[^\n]*Expedi"_s)))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages: +1\n"_s))) << info.toStdString();
 }
