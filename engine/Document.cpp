@@ -7,6 +7,7 @@
 #include "engine/Error.h"
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
+#include "engine/TextFit_p.h"
 #include "engine/TextMeasure_p.h"
 
 #include <QPageSize>
@@ -41,6 +42,30 @@ int Document::Private::imageId(const QImage& image)
     return *imageIds.insert(image.cacheKey(), int(images.size()) - 1);
 }
 
+namespace {
+
+/// The document's metadata packet: the one place a PDF file names its
+/// author, since the writer's information dictionary has no room for it.
+QByteArray xmpMetadata(const DocumentInfo& info)
+{
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+    QByteArray xmp = "<?xpacket begin='\xef\xbb\xbf' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                     "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                     "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                     "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                     " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n";
+    xmp += "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(info.title) +
+           "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!info.author.isEmpty())
+        xmp += "<dc:creator><rdf:Seq><rdf:li>" + escaped(info.author) +
+               "</rdf:li></rdf:Seq></dc:creator>\n";
+    if (!info.creator.isEmpty())
+        xmp += "<xmp:CreatorTool>" + escaped(info.creator) + "</xmp:CreatorTool>\n";
+    return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+} // namespace
+
 Document::Document(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
 Document::~Document() = default;
@@ -69,7 +94,9 @@ std::vector<PageItem> Document::pageItems(int index) const
     OpReader reader(page);
     OpHeader op;
     QStringView text;
-    while (reader.next(op, text)) {
+    FreeSpan span;
+    TextMeasure measure;
+    while (reader.next(op, text, &span)) {
         PageItem item;
         item.rect = QRect(op.x, op.y, op.w, op.h);
         switch (op.kind) {
@@ -77,10 +104,15 @@ std::vector<PageItem> Document::pageItems(int index) const
         case OpKind::PageText:
             item.kind = PageItem::Kind::Text;
             item.text = text.toString();
-            if (op.kind == OpKind::PageText)
+            item.font = d->fonts[op.resource].font;
+            if (op.kind == OpKind::PageText) {
                 item.text.replace(u"{pages}"_s, QString::number(pageCount()))
                     .replace(u"{page}"_s, QString::number(index + 1));
-            item.font = d->fonts[op.resource].font;
+                const NumberFit fit = fitPageCounter(measure, op, span, item.text, item.font);
+                item.rect = QRect(fit.left, op.y, fit.width, op.h);
+                if (fit.scale != 1.0)
+                    item.font = TextMeasure::scaled(item.font, fit.scale);
+            }
             item.alignment = op.align == AlignRight    ? Qt::AlignRight
                              : op.align == AlignCenter ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
@@ -109,8 +141,9 @@ void Document::writePdf(const QString& fileName) const
                                      QPageSize::Millimeter, d->page.paperName));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(1200);
-        writer.setTitle(d->page.documentName);
-        writer.setCreator(d->page.documentName);
+        writer.setTitle(d->info.title);
+        writer.setCreator(d->info.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(d->info));
         QPainter painter;
         if (!painter.begin(&writer))
             throw Error(u"Cannot write %1"_s.arg(fileName));
@@ -125,6 +158,14 @@ void Document::writePdf(const QString& fileName) const
     }
     if (!file.commit())
         throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+}
+
+DocumentInfo Document::info() const
+{
+    DocumentInfo info = d->info;
+    if (info.title.isEmpty())
+        info.title = d->page.documentName;
+    return info;
 }
 
 QPageLayout Document::pageLayout() const

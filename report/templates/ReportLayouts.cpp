@@ -5,6 +5,7 @@
 #include "engine/Document.h"
 #include "engine/Error.h"
 #include "engine/Group.h"
+#include "session/Language.h"
 
 namespace report {
 
@@ -94,6 +95,9 @@ engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource&
     report.subReport(subReport)->setDataSource(summaryPipeline, &lots);
     items.applyTo(report);
     applyDisplayFormats(report, displayFormats);
+    // Numbers and dates as the module's language writes them, not the machine.
+    report.setDisplayFormat(engine::DisplayFormat(session::Language::instance().locale(),
+                                                  u"dd/MM/yyyy"_s, u"HH:mm:ss"_s));
     return report;
 }
 
