@@ -10,6 +10,7 @@
 #include "report/TF_RExpedicao.h"
 #include "controls/TNumEdit.h"
 #include "engine/DisplayFormat.h"
+#include "files/AtomicFile.h"
 #include "forms/ExceptionHandler.h"
 #include "report/DateEdit.h"
 
@@ -18,7 +19,6 @@
 #include <QCommandLineParser>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTextStream>
 #include <QToolButton>
@@ -264,10 +264,9 @@ QString csvField(const QString& text)
 // point is a point, so that the commas only part the fields.
 void writeCsv(const report::ReportRun& run, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    // Every byte checked, the system's reason on failure, and an earlier
+    // export of that name untouched until the new one is whole.
+    files::AtomicFile file(path);
     const engine::DisplayFormat format(QLocale::c(), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s);
     db::Query& q = run.Q_Expedicao;
     QStringList header;
@@ -282,9 +281,7 @@ void writeCsv(const report::ReportRun& run, const QString& path)
         text += row.join(u',').toUtf8() + '\n';
     }
     file.write(text);
-    if (!file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    file.commit();
 }
 
 QString literal(const db::Value& v)
