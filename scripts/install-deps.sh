@@ -14,6 +14,7 @@ packages=(
   poppler-utils fonts-liberation2 python3-openpyxl
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf
+  clang libclang-rt-14-dev
 )
 
 missing=()
