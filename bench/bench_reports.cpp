@@ -58,7 +58,7 @@ db::Value nativeValue(db::Connection& c, const QString& sql)
 
 qint64 generatePlant(const QString& path, qint64 boxes, quint64 variant)
 {
-    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     // As `expedicao init-db` fills a new file.
     c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                      u"PRAGMA cache_size = -262144;"_s);
@@ -78,7 +78,7 @@ qint64 generatePlant(const QString& path, qint64 boxes, quint64 variant)
 // in one transaction, through the same prepared-statement path.
 void bareInserts(const QString& path, qint64 rows)
 {
-    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                      u"CREATE TABLE T (A NUMBER, B VARCHAR2(30), C DATE, D NUMBER); BEGIN;"_s);
     db::NativeStatement insert(*c, u"INSERT INTO T VALUES (?1, ?2, ?3, ?4)"_s);

@@ -1,5 +1,11 @@
 #include "engine/Document.h"
 
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+
+#include <QIODevice>
+#include <optional>
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
@@ -13,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +51,34 @@ namespace {
 
 /// The document's metadata packet: the one place a PDF file names its
 /// author, since the writer's information dictionary has no room for it.
+// The PDF writer's device over an atomic file: every byte it hands over is
+// written and checked; the first failure is kept for the caller, as the
+// writer cannot carry an exception.
+class CheckedDevice : public QIODevice
+{
+public:
+    explicit CheckedDevice(files::AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    std::optional<files::FileError> failure;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failure)
+            return -1;
+        try {
+            file_.write(QByteArrayView(data, size));
+            return size;
+        } catch (const files::FileError& e) {
+            failure = e;
+            return -1;
+        }
+    }
+
+private:
+    files::AtomicFile& file_;
+};
+
 QByteArray xmpMetadata(const DocumentInfo& info)
 {
     const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
@@ -132,11 +165,22 @@ std::vector<PageItem> Document::pageItems(int index) const
 
 void Document::writePdf(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+    try {
+        files::AtomicFile file(fileName);
+        CheckedDevice device(file);
+        writeTo(device, fileName);
+        if (device.failure)
+            throw *device.failure;
+        file.commit();
+    } catch (const files::FileError& failure) {
+        throw Error(failure.message());
+    }
+}
+
+void Document::writeTo(QIODevice& device, const QString& fileName) const
+{
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
                                      QPageSize::Millimeter, d->page.paperName));
         writer.setPageMargins(QMarginsF());
@@ -156,8 +200,6 @@ void Document::writePdf(const QString& fileName) const
         }
         painter.end();
     }
-    if (!file.commit())
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
 }
 
 DocumentInfo Document::info() const

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+class QIODevice;
 class QPagedPaintDevice;
 class QPageLayout;
 
@@ -55,6 +56,8 @@ public:
     void print(QPagedPaintDevice& device, int first = 1, int last = -1) const;
 
 private:
+    void writeTo(QIODevice& device, const QString& fileName) const;
+
     std::unique_ptr<Private> const d;
 };
 

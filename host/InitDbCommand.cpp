@@ -4,10 +4,13 @@
 
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "files/FileError.h"
+#include "host/PlantSwap.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -63,14 +66,16 @@ std::optional<Request> parse(const QStringList& args, QTextStream& out, QTextStr
 }
 
 // The configured role password; a new one, stored in the user's settings,
-// when none is. Only the settings file is named, never the password.
+// when none is. Only the settings file is named, never the password. Throws
+// files::FileError when it cannot be stored: a plant whose password is lost
+// opens for nobody.
 QString rolePassword(QTextStream& out)
 {
     QString password = server::ServerSettings::rolePassword();
     if (password.isEmpty()) {
         password = server::ServerSettings::newPassword();
-        out << "No role password was configured; a new one is stored in "
-            << server::ServerSettings::storeRolePassword(password) << '\n';
+        const QString stored = server::ServerSettings::storeRolePassword(password);
+        out << "No role password was configured; a new one is stored in " << stored << '\n';
     }
     return password;
 }
@@ -87,7 +92,7 @@ void printProgress(QTextStream& err, qint64 written, qint64 total)
 server::PlantGenerator::TableRows
 generate(const QString& path, const server::PlantGenerator::Options& options, QTextStream& err)
 {
-    auto connection = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto connection = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     // The file is new and thrown away if anything fails: its rollback journal
     // can stay in memory and nothing needs to wait for the disk while it fills.
     connection->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
@@ -126,20 +131,25 @@ int runInitDbCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     // The plant is built beside the file and takes its name only when whole,
     // so a failed run never leaves a database that looks complete.
-    const QString partial = r->file + u".partial"_s;
-    QFile::remove(partial);
+    const QString partial =
+        r->file + u".partial-"_s + QString::number(QCoreApplication::applicationPid());
+    removeWithJournals(partial);
     try {
+        // Refused before the long generation as well as at the swap.
+        PlantSwap(r->file).check();
         r->options.rolePassword = rolePassword(out);
         QElapsedTimer timer;
         timer.start();
         const auto rows = generate(partial, r->options, err);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        QFile::remove(r->file);
-        if (!QFile::rename(partial, r->file))
-            throw db::Error(u"cannot rename %1 to %2"_s.arg(partial, r->file));
+        PlantSwap(r->file).replaceWith(partial, r->force);
         printSummary(rows, seconds, out);
     } catch (const db::Error& e) {
-        QFile::remove(partial);
+        removeWithJournals(partial);
+        err << '\n' << e.message() << '\n';
+        return 1;
+    } catch (const files::FileError& e) {
+        removeWithJournals(partial);
         err << '\n' << e.message() << '\n';
         return 1;
     }

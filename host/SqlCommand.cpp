@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace host {
 
 namespace {
@@ -24,9 +26,11 @@ db::Value parseValue(const QString& text)
         if (d.isValid())
             return db::Value(d);
     }
+    // "nan" and "inf" read as numbers, but no column holds one: they bind as
+    // the text they are.
     bool ok = false;
     const double n = text.toDouble(&ok);
-    if (ok)
+    if (ok && std::isfinite(n))
         return db::Value(n);
     return db::Value(text);
 }

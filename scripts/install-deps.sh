@@ -16,6 +16,7 @@ packages=(
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf libcups2-dev
   dpkg-dev groff-base
+  clang libclang-rt-14-dev
 )
 
 missing=()

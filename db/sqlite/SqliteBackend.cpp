@@ -7,8 +7,13 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QHash>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace db::sqlite {
@@ -434,18 +439,60 @@ SqliteBackend::SqliteBackend() : d(std::make_unique<Private>()) {}
 
 SqliteBackend::~SqliteBackend() = default;
 
+namespace {
+
+// Why \a path could not be opened, with the system's reason when there is one.
+QString openFailure(const QString& path, sqlite3* raw, int rc)
+{
+    if (!raw)
+        return QStringLiteral("ORA-12154: cannot open the embedded database %1: out of memory").arg(path);
+    const int error = sqlite3_system_errno(raw);
+    if (rc == SQLITE_CANTOPEN && error == ENOENT)
+        return QStringLiteral("ORA-12154: the embedded database %1 does not exist").arg(path);
+    QString reason = QString::fromUtf8(sqlite3_errmsg(raw));
+    if (error != 0)
+        reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("ORA-12154: cannot open the embedded database %1: %2").arg(path, reason);
+}
+
+// Makes the empty file of a new database, readable by its owner only from the
+// start: the plant holds the role's verifier and every customer's data.
+void createPrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Error(QStringLiteral("ORA-12154: cannot create the embedded database %1: %2")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
+}
+
+} // namespace
+
+std::unique_ptr<SqliteBackend> SqliteBackend::create(const QString& path, const QString& user)
+{
+    createPrivateFile(path);
+    try {
+        return open(path, user);
+    } catch (const Error&) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
 std::unique_ptr<SqliteBackend> SqliteBackend::open(const QString& path, const QString& user)
 {
     std::unique_ptr<SqliteBackend> b(new SqliteBackend);
     sqlite3* raw = nullptr;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Only a private in-memory database is made here; a file must exist, so
+    // that a mistyped path is an error and never a new, empty plant.
+    const bool inMemory = path.isEmpty() || path == u":memory:";
+    const int flags = SQLITE_OPEN_READWRITE | (inMemory ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags, nullptr);
     b->d->db.reset(raw);
-    if (rc != SQLITE_OK) {
-        const QString m = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
-        throw Error(QStringLiteral("ORA-12154: cannot open the embedded database %1: %2").arg(path, m));
-    }
+    if (rc != SQLITE_OK)
+        throw Error(openFailure(path, raw, rc));
     sqlite3* db = raw;
     // A double-quoted name is always a name, as in Oracle: never a string.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

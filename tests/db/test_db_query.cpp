@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +107,30 @@ TEST(Query, FailuresLeaveTheQueryClosedAndUsable)
     EXPECT_EQ(q.value(0).toInt(), 1);
     q.close();
     EXPECT_FALSE(q.isOpen());
+}
+
+// Opening never makes a plant: a mistyped path is an error naming it. Only
+// createEmbedded makes one, new, and for its owner's eyes only.
+TEST(Connection, OnlyCreateEmbeddedMakesADatabaseFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.db"));
+    try {
+        db::Connection::openEmbedded(path, QStringLiteral("CONFERENTE"));
+        ADD_FAILURE() << "a missing plant was opened";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("ORA-12154: the embedded database %1 does not exist").arg(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    db::Connection::createEmbedded(path, QStringLiteral("CONFERENTE"))
+        ->executeNative(QStringLiteral("CREATE TABLE T (A NUMBER)"));
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_THROW(db::Connection::createEmbedded(path, QStringLiteral("CONFERENTE")), db::Error);
+    EXPECT_NO_THROW(db::Connection::openEmbedded(path, QStringLiteral("CONFERENTE")));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ protected:
             return;
         dir = std::make_unique<QTemporaryDir>();
         path = dir->filePath(u"plant.db"_s);
-        auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+        auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
         generate(*c, 100000, 2024);
     }
 

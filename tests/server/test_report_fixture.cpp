@@ -72,7 +72,7 @@ protected:
     {
         dir = new QTemporaryDir;
         path = dir->filePath(u"fixture.db"_s);
-        auto c = db::Connection::openEmbedded(path, u"conferente"_s);
+        auto c = db::Connection::createEmbedded(path, u"conferente"_s);
         server::ServerSchema::create(*c);
         c->executeNative(QString::fromUtf8(plant));
     }

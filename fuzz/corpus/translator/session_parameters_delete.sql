@@ -1,0 +1,1 @@
+delete zetra.zetra_session where name like '*BDE*%'
