@@ -1319,6 +1319,8 @@ QString describe(const Translation& t)
     for (const TranslatedStep& s : t.steps) {
         if (s.kind == TranslatedStep::Kind::SetRole)
             out << QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(s.role);
+        else if (s.kind == TranslatedStep::Kind::AlterSession)
+            out << QStringLiteral("ALTER SESSION SET %1 = %2").arg(s.role, s.password);
         else
             out << s.sql + u';';
     }
