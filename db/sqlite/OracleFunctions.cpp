@@ -61,7 +61,8 @@ const char* const kSecond = "ORA-01852: seconds must be between 0 and 59";
 const char* const kMeridian = "ORA-01855: AM/A.M. or PM/P.M. required";
 const char* const kTooFewArgs = "ORA-00938: not enough arguments for function";
 const char* const kNotWeekday = "ORA-01846: not a valid day of the week";
-const char* const kDayOfYear = "ORA-01848: day of year must be between 1 and 365 (366 for leap year)";
+const char* const kDayOfYear =
+    "ORA-01848: day of year must be between 1 and 365 (366 for leap year)";
 const char* const kJulian = "ORA-01854: julian date must be between 1 and 5373484";
 const char* const kNotForInput = "ORA-01820: format code cannot appear in date input format";
 const char* const kNlsParameter = "ORA-12702: invalid NLS parameter string used in SQL function";
@@ -264,14 +265,13 @@ std::string digitText(__int128 v)
 Number fromExact(Exact x)
 {
     x = roundTo15(x);
-    if (x.scale == 0 && x.digits >= std::numeric_limits<qint64>::min()
-        && x.digits <= std::numeric_limits<qint64>::max())
+    if (x.scale == 0 && x.digits >= std::numeric_limits<qint64>::min() &&
+        x.digits <= std::numeric_limits<qint64>::max())
         return Number::integer(qint64(x.digits));
     // Both operands exact in a double and the divisor a power of ten that a
     // double holds: the quotient is the double nearest the decimal.
     constexpr __int128 exactInDouble = __int128(1) << 53;
-    if (x.scale <= 22 && x.digits < exactInDouble && x.digits > -exactInDouble)
-    {
+    if (x.scale <= 22 && x.digits < exactInDouble && x.digits > -exactInDouble) {
         static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -289,9 +289,9 @@ std::optional<Exact> exactSum(Exact a, Exact b)
 {
     const int scale = std::max(a.scale, b.scale);
     __int128 x = 0, y = 0, sum = 0;
-    if (__builtin_mul_overflow(a.digits, powerOf10(scale - a.scale), &x)
-        || __builtin_mul_overflow(b.digits, powerOf10(scale - b.scale), &y)
-        || __builtin_add_overflow(x, y, &sum))
+    if (__builtin_mul_overflow(a.digits, powerOf10(scale - a.scale), &x) ||
+        __builtin_mul_overflow(b.digits, powerOf10(scale - b.scale), &y) ||
+        __builtin_add_overflow(x, y, &sum))
         return std::nullopt;
     return Exact{sum, scale};
 }
@@ -762,16 +762,16 @@ enum class DateUnit {
 DateUnit dateUnit(const QString& fmt)
 {
     static const std::pair<const char16_t*, DateUnit> units[] = {
-        {u"CC", DateUnit::Century},  {u"SCC", DateUnit::Century}, {u"YYYY", DateUnit::Year},
-        {u"SYYYY", DateUnit::Year},  {u"YEAR", DateUnit::Year},   {u"SYEAR", DateUnit::Year},
-        {u"YYY", DateUnit::Year},    {u"YY", DateUnit::Year},     {u"Y", DateUnit::Year},
-        {u"IYYY", DateUnit::IsoYear}, {u"IYY", DateUnit::IsoYear}, {u"IY", DateUnit::IsoYear},
-        {u"I", DateUnit::IsoYear},   {u"Q", DateUnit::Quarter},   {u"MM", DateUnit::Month},
-        {u"MON", DateUnit::Month},   {u"MONTH", DateUnit::Month}, {u"RM", DateUnit::Month},
-        {u"WW", DateUnit::WeekOfYear}, {u"IW", DateUnit::IsoWeek}, {u"W", DateUnit::WeekOfMonth},
-        {u"D", DateUnit::Week},      {u"DY", DateUnit::Week},     {u"DAY", DateUnit::Week},
-        {u"DD", DateUnit::Day},      {u"DDD", DateUnit::Day},     {u"J", DateUnit::Day},
-        {u"HH", DateUnit::Hour},     {u"HH12", DateUnit::Hour},   {u"HH24", DateUnit::Hour},
+        {u"CC", DateUnit::Century},    {u"SCC", DateUnit::Century}, {u"YYYY", DateUnit::Year},
+        {u"SYYYY", DateUnit::Year},    {u"YEAR", DateUnit::Year},   {u"SYEAR", DateUnit::Year},
+        {u"YYY", DateUnit::Year},      {u"YY", DateUnit::Year},     {u"Y", DateUnit::Year},
+        {u"IYYY", DateUnit::IsoYear},  {u"IYY", DateUnit::IsoYear}, {u"IY", DateUnit::IsoYear},
+        {u"I", DateUnit::IsoYear},     {u"Q", DateUnit::Quarter},   {u"MM", DateUnit::Month},
+        {u"MON", DateUnit::Month},     {u"MONTH", DateUnit::Month}, {u"RM", DateUnit::Month},
+        {u"WW", DateUnit::WeekOfYear}, {u"IW", DateUnit::IsoWeek},  {u"W", DateUnit::WeekOfMonth},
+        {u"D", DateUnit::Week},        {u"DY", DateUnit::Week},     {u"DAY", DateUnit::Week},
+        {u"DD", DateUnit::Day},        {u"DDD", DateUnit::Day},     {u"J", DateUnit::Day},
+        {u"HH", DateUnit::Hour},       {u"HH12", DateUnit::Hour},   {u"HH24", DateUnit::Hour},
         {u"MI", DateUnit::Minute}};
     const QString f = fmt.trimmed().toUpper();
     for (const auto& [name, unit] : units)
@@ -918,19 +918,19 @@ std::optional<DateModel> parseDateModel(QStringView fmt)
 {
     // Where one name starts another, the longer comes first (MONTH, MON, MM).
     static const std::pair<const char16_t*, DateElement> names[] = {
-        {u"HH24", DateElement::Hour24},      {u"HH12", DateElement::Hour12},
-        {u"YYYY", DateElement::Year4},       {u"RRRR", DateElement::RoundYear4},
-        {u"MONTH", DateElement::MonthName},  {u"MON", DateElement::MonthAbbrev},
-        {u"DDD", DateElement::DayOfYear},    {u"DAY", DateElement::DayName},
-        {u"HH", DateElement::Hour12},        {u"YY", DateElement::Year2},
-        {u"RR", DateElement::RoundYear2},    {u"RM", DateElement::RomanMonth},
-        {u"DD", DateElement::Day},           {u"DY", DateElement::DayAbbrev},
-        {u"MM", DateElement::Month},         {u"MI", DateElement::Minute},
-        {u"SS", DateElement::Second},        {u"AM", DateElement::Meridian},
-        {u"PM", DateElement::Meridian},      {u"FM", DateElement::FillMode},
-        {u"WW", DateElement::WeekOfYear},    {u"IW", DateElement::IsoWeek},
-        {u"CC", DateElement::Century},       {u"Q", DateElement::Quarter},
-        {u"J", DateElement::Julian},         {u"W", DateElement::WeekOfMonth},
+        {u"HH24", DateElement::Hour24},     {u"HH12", DateElement::Hour12},
+        {u"YYYY", DateElement::Year4},      {u"RRRR", DateElement::RoundYear4},
+        {u"MONTH", DateElement::MonthName}, {u"MON", DateElement::MonthAbbrev},
+        {u"DDD", DateElement::DayOfYear},   {u"DAY", DateElement::DayName},
+        {u"HH", DateElement::Hour12},       {u"YY", DateElement::Year2},
+        {u"RR", DateElement::RoundYear2},   {u"RM", DateElement::RomanMonth},
+        {u"DD", DateElement::Day},          {u"DY", DateElement::DayAbbrev},
+        {u"MM", DateElement::Month},        {u"MI", DateElement::Minute},
+        {u"SS", DateElement::Second},       {u"AM", DateElement::Meridian},
+        {u"PM", DateElement::Meridian},     {u"FM", DateElement::FillMode},
+        {u"WW", DateElement::WeekOfYear},   {u"IW", DateElement::IsoWeek},
+        {u"CC", DateElement::Century},      {u"Q", DateElement::Quarter},
+        {u"J", DateElement::Julian},        {u"W", DateElement::WeekOfMonth},
         {u"D", DateElement::DayOfWeek}};
     DateModel model;
     for (qsizetype i = 0; i < fmt.size();) {
@@ -1045,8 +1045,8 @@ QString nameInCase(const char* name, const QString& element)
 
 QString romanMonth(int month)
 {
-    static const char* const numerals[] = {"I",   "II", "III", "IV", "V",  "VI",
-                                           "VII", "VIII", "IX", "X",  "XI", "XII"};
+    static const char* const numerals[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                           "VII", "VIII", "IX",  "X",  "XI", "XII"};
     return QString::fromLatin1(numerals[month - 1]);
 }
 
@@ -1165,9 +1165,7 @@ QString formatDate(const DateTime& t, const DateModel& model, DateLanguage langu
 class DateParser
 {
 public:
-    DateParser(QStringView input, DateLanguage language) : s_(input), names_(dateNames(language))
-    {
-    }
+    DateParser(QStringView input, DateLanguage language) : s_(input), names_(dateNames(language)) {}
 
     DateTime run(const DateModel& model)
     {
@@ -1929,8 +1927,8 @@ void oraCeil(Call& c)
 
 [[noreturn]] void outOfRange(Number n)
 {
-    fail("ORA-01428: argument '" + decimalText(toDecimal(n), u'.').toStdString()
-         + "' is out of range");
+    fail("ORA-01428: argument '" + decimalText(toDecimal(n), u'.').toStdString() +
+         "' is out of range");
 }
 
 /// POWER: a whole exponent multiplies out exactly (POWER(1.1, 2) is 1.21);
@@ -2012,7 +2010,8 @@ void oraRemainder(Call& c)
     if (side < 0 || (side == 0 && !qOdd))
         return c.setNumber(r);
     // One multiple further, towards the sign of r.
-    const bool sameSign = (compare(r, Number::integer(0)) > 0) == (compare(b, Number::integer(0)) > 0);
+    const bool sameSign =
+        (compare(r, Number::integer(0)) > 0) == (compare(b, Number::integer(0)) > 0);
     c.setNumber(sameSign ? add(r, negate(b)) : add(r, b));
 }
 
@@ -2080,7 +2079,8 @@ void oraAddMonths(Call& c)
     if (std::abs(months) > 12 * 10000)
         fail(kYearRange);
     const QDate first = QDate(t.year, t.month, 1).addMonths(int(months));
-    const int day = isLastDayOfMonth(t) ? first.daysInMonth() : std::min(t.day, first.daysInMonth());
+    const int day =
+        isLastDayOfMonth(t) ? first.daysInMonth() : std::min(t.day, first.daysInMonth());
     DateTime r = fromDate(QDate(first.year(), first.month(), day));
     r.hour = t.hour, r.minute = t.minute, r.second = t.second;
     c.setDate(r);
@@ -2106,7 +2106,9 @@ void oraMonthsBetween(Call& c)
     const qint64 months = (qint64(a.year) - b.year) * 12 + (a.month - b.month);
     if (a.day == b.day || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
         return c.setNumber(Number::integer(months));
-    const auto secondOfDay = [](const DateTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; };
+    const auto secondOfDay = [](const DateTime& t) {
+        return t.hour * 3600 + t.minute * 60 + t.second;
+    };
     const double days = (a.day - b.day) + (secondOfDay(a) - secondOfDay(b)) / 86400.0;
     c.setNumber(Number::real(double(months) + days / 31.0));
 }
@@ -2122,8 +2124,8 @@ void oraNextDay(Call& c)
     const DateNames& names = dateNames(c.language());
     int weekday = -1;
     for (int i = 0; i < 7 && weekday < 0; ++i)
-        if (wanted.compare(QString::fromUtf8(names.days[i]), Qt::CaseInsensitive) == 0
-            || wanted.compare(QString::fromUtf8(names.dayAbbrevs[i]), Qt::CaseInsensitive) == 0)
+        if (wanted.compare(QString::fromUtf8(names.days[i]), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QString::fromUtf8(names.dayAbbrevs[i]), Qt::CaseInsensitive) == 0)
             weekday = i + 1;
     if (weekday < 0)
         fail(kNotWeekday);
@@ -2483,7 +2485,7 @@ struct AggregateDef
     const char* name;
     void (*step)(sqlite3_context*, int, sqlite3_value**);
     void (*final)(sqlite3_context*);
-    void (*value)(sqlite3_context*);   ///< nullptr: no analytic use
+    void (*value)(sqlite3_context*); ///< nullptr: no analytic use
     void (*inverse)(sqlite3_context*, int, sqlite3_value**);
 };
 
@@ -2588,9 +2590,9 @@ void registerOracleFunctions(sqlite3* db, OracleSession* session)
                             .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errmsg(db))));
     }
     for (const AggregateDef& a : kAggregates) {
-        const int rc = sqlite3_create_window_function(db, a.name, 1,
-                                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, session,
-                                                      a.step, a.final, a.value, a.inverse, nullptr);
+        const int rc =
+            sqlite3_create_window_function(db, a.name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                           session, a.step, a.final, a.value, a.inverse, nullptr);
         if (rc != SQLITE_OK)
             throw Error(QStringLiteral("Cannot register the SQL function %1: %2")
                             .arg(QLatin1String(a.name), QString::fromUtf8(sqlite3_errmsg(db))));
@@ -2604,8 +2606,8 @@ std::optional<DateLanguage> dateLanguageNamed(QStringView name)
         n = n.mid(1, n.size() - 2).trimmed();
     if (n == u"BRAZILIAN PORTUGUESE" || n == u"PORTUGUESE" || n == u"PTB" || n == u"PT")
         return DateLanguage::Portuguese;
-    if (n == u"SPANISH" || n == u"LATIN AMERICAN SPANISH" || n == u"MEXICAN SPANISH"
-        || n == u"ESA" || n == u"ESM" || n == u"E")
+    if (n == u"SPANISH" || n == u"LATIN AMERICAN SPANISH" || n == u"MEXICAN SPANISH" ||
+        n == u"ESA" || n == u"ESM" || n == u"E")
         return DateLanguage::Spanish;
     if (n == u"AMERICAN" || n == u"ENGLISH" || n == u"US" || n == u"GB")
         return DateLanguage::English;

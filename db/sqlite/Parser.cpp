@@ -55,10 +55,7 @@ private:
     class Nesting
     {
     public:
-        Nesting(Parser& p, const char* construct) : p_(p)
-        {
-            p_.enter(construct);
-        }
+        Nesting(Parser& p, const char* construct) : p_(p) { p_.enter(construct); }
         ~Nesting() { --p_.depth_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;

@@ -42,7 +42,8 @@ QString oracleMessage(const QString& sqliteMessage)
         {u"NOT NULL constraint failed: ", u"ORA-01400: cannot insert NULL into "},
         {u"no such function: ", u"ORA-00904: invalid identifier (function): "},
         {u"wrong number of arguments to function ", u"ORA-00909: invalid number of arguments: "},
-        {u"parser stack overflow", u"ORA-00900: the statement nests too deeply for the embedded database"},
+        {u"parser stack overflow",
+         u"ORA-00900: the statement nests too deeply for the embedded database"},
     };
     for (const Map& m : maps) {
         const QStringView prefix(m.prefix);
@@ -75,9 +76,9 @@ ColumnType declaredType(const char* decl)
 // sums and products SQLite computes exactly on its own.
 bool wholeNumberType(const char* decl)
 {
-    static const QRegularExpression whole(QStringLiteral(
-        "^\\s*(INT\\w*|\\w*INT|NUMBER\\s*\\(\\s*\\d+\\s*(,\\s*0\\s*)?\\))\\s*$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression whole(
+        QStringLiteral("^\\s*(INT\\w*|\\w*INT|NUMBER\\s*\\(\\s*\\d+\\s*(,\\s*0\\s*)?\\))\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     return decl && whole.match(QString::fromUtf8(decl)).hasMatch();
 }
 

@@ -107,8 +107,8 @@ const QString kScalarLabel = QStringLiteral("SCALAR$");
 
 bool isRownum(const Expr& e)
 {
-    return e.kind == Expr::Kind::Column && e.names.size() == 1 && !e.names[0].quoted
-           && e.names[0].text == u"ROWNUM";
+    return e.kind == Expr::Kind::Column && e.names.size() == 1 && !e.names[0].quoted &&
+           e.names[0].text == u"ROWNUM";
 }
 
 // ROWNUM anywhere in \a e, subqueries apart: they number their own rows.
@@ -122,15 +122,14 @@ bool mentionsRownum(const Expr& e)
 
 bool isAggregateName(const QString& name)
 {
-    return name == u"COUNT" || name == u"SUM" || name == u"AVG" || name == u"MIN"
-           || name == u"MAX";
+    return name == u"COUNT" || name == u"SUM" || name == u"AVG" || name == u"MIN" || name == u"MAX";
 }
 
 // An aggregate call in \a e outside subqueries and analytic calls.
 bool containsAggregate(const Expr& e)
 {
-    if (e.kind == Expr::Kind::Call && !e.over && e.names.size() == 1
-        && isAggregateName(e.names[0].text))
+    if (e.kind == Expr::Kind::Call && !e.over && e.names.size() == 1 &&
+        isAggregateName(e.names[0].text))
         return true;
     return std::any_of(e.args.begin(), e.args.end(),
                        [](const ExprPtr& a) { return a && containsAggregate(*a); });
@@ -153,8 +152,8 @@ std::optional<std::vector<RownumBound>> rownumBounds(const Expr& e)
             inner = v.args[0].get();
         return inner->kind == Expr::Kind::Number || inner->kind == Expr::Kind::Param;
     };
-    if (e.kind == Expr::Kind::Between && !e.negated && isRownum(*e.args[0]) && isValue(*e.args[1])
-        && isValue(*e.args[2]))
+    if (e.kind == Expr::Kind::Between && !e.negated && isRownum(*e.args[0]) &&
+        isValue(*e.args[1]) && isValue(*e.args[2]))
         return std::vector<RownumBound>{{QStringLiteral(">="), e.args[1].get()},
                                         {QStringLiteral("<="), e.args[2].get()}};
     static const QStringList comparisons = {u"="_s, u"<>"_s, u"<"_s, u">"_s, u"<="_s, u">="_s};
@@ -163,8 +162,8 @@ std::optional<std::vector<RownumBound>> rownumBounds(const Expr& e)
     if (isRownum(*e.args[0]) && isValue(*e.args[1]))
         return std::vector<RownumBound>{{e.text, e.args[1].get()}};
     if (isRownum(*e.args[1]) && isValue(*e.args[0])) {
-        static const QHash<QString, QString> flipped = {{u"<"_s, u">"_s}, {u">"_s, u"<"_s},
-                                                        {u"<="_s, u">="_s}, {u">="_s, u"<="_s}};
+        static const QHash<QString, QString> flipped = {
+            {u"<"_s, u">"_s}, {u">"_s, u"<"_s}, {u"<="_s, u">="_s}, {u">="_s, u"<="_s}};
         return std::vector<RownumBound>{{flipped.value(e.text, e.text), e.args[0].get()}};
     }
     return std::nullopt;
@@ -257,28 +256,50 @@ struct BuiltIn
 };
 
 const BuiltIn builtIns[] = {
-    {u"DECODE", u"ora_decode", SqlType::Unknown},   {u"NVL", u"ifnull", SqlType::Unknown},
-    {u"NVL2", u"ora_nvl2", SqlType::Unknown},       {u"COALESCE", u"coalesce", SqlType::Unknown},
-    {u"SUBSTR", u"ora_substr", SqlType::Text},      {u"LTRIM", u"ora_ltrim", SqlType::Text},
-    {u"RTRIM", u"ora_rtrim", SqlType::Text},        {u"TRIM", u"ora_trim", SqlType::Text},
-    {u"UPPER", u"ora_upper", SqlType::Text},        {u"LOWER", u"ora_lower", SqlType::Text},
-    {u"LENGTH", u"ora_length", SqlType::Number},    {u"INSTR", u"ora_instr", SqlType::Number},
-    {u"REPLACE", u"ora_replace", SqlType::Text},    {u"LPAD", u"ora_lpad", SqlType::Text},
-    {u"RPAD", u"ora_rpad", SqlType::Text},          {u"TO_CHAR", u"ora_to_char", SqlType::Text},
-    {u"TO_DATE", u"ora_to_date", SqlType::Date},    {u"TO_NUMBER", u"ora_to_number", SqlType::Number},
-    {u"TRUNC", u"ora_trunc", SqlType::Unknown},     {u"ROUND", u"ora_round", SqlType::Unknown},
-    {u"MOD", u"ora_mod", SqlType::Number},          {u"SIGN", u"ora_sign", SqlType::Number},
-    {u"ABS", u"abs", SqlType::Number},              {u"GREATEST", u"ora_greatest", SqlType::Unknown},
-    {u"LEAST", u"ora_least", SqlType::Unknown},     {u"COUNT", u"count", SqlType::Number},
-    {u"SUM", u"sum", SqlType::Number},              {u"AVG", u"avg", SqlType::Number},
-    {u"MIN", u"min", SqlType::Unknown},             {u"MAX", u"max", SqlType::Unknown},
-    {u"FLOOR", u"ora_floor", SqlType::Number},      {u"CEIL", u"ora_ceil", SqlType::Number},
-    {u"POWER", u"ora_power", SqlType::Number},      {u"SQRT", u"ora_sqrt", SqlType::Number},
-    {u"EXP", u"ora_exp", SqlType::Number},          {u"LN", u"ora_ln", SqlType::Number},
-    {u"LOG", u"ora_log", SqlType::Number},          {u"REMAINDER", u"ora_remainder", SqlType::Number},
-    {u"NULLIF", u"nullif", SqlType::Unknown},       {u"CONCAT", u"ora_concat", SqlType::Text},
-    {u"INITCAP", u"ora_initcap", SqlType::Text},    {u"TRANSLATE", u"ora_translate", SqlType::Text},
-    {u"ADD_MONTHS", u"ora_add_months", SqlType::Date}, {u"LAST_DAY", u"ora_last_day", SqlType::Date},
+    {u"DECODE", u"ora_decode", SqlType::Unknown},
+    {u"NVL", u"ifnull", SqlType::Unknown},
+    {u"NVL2", u"ora_nvl2", SqlType::Unknown},
+    {u"COALESCE", u"coalesce", SqlType::Unknown},
+    {u"SUBSTR", u"ora_substr", SqlType::Text},
+    {u"LTRIM", u"ora_ltrim", SqlType::Text},
+    {u"RTRIM", u"ora_rtrim", SqlType::Text},
+    {u"TRIM", u"ora_trim", SqlType::Text},
+    {u"UPPER", u"ora_upper", SqlType::Text},
+    {u"LOWER", u"ora_lower", SqlType::Text},
+    {u"LENGTH", u"ora_length", SqlType::Number},
+    {u"INSTR", u"ora_instr", SqlType::Number},
+    {u"REPLACE", u"ora_replace", SqlType::Text},
+    {u"LPAD", u"ora_lpad", SqlType::Text},
+    {u"RPAD", u"ora_rpad", SqlType::Text},
+    {u"TO_CHAR", u"ora_to_char", SqlType::Text},
+    {u"TO_DATE", u"ora_to_date", SqlType::Date},
+    {u"TO_NUMBER", u"ora_to_number", SqlType::Number},
+    {u"TRUNC", u"ora_trunc", SqlType::Unknown},
+    {u"ROUND", u"ora_round", SqlType::Unknown},
+    {u"MOD", u"ora_mod", SqlType::Number},
+    {u"SIGN", u"ora_sign", SqlType::Number},
+    {u"ABS", u"abs", SqlType::Number},
+    {u"GREATEST", u"ora_greatest", SqlType::Unknown},
+    {u"LEAST", u"ora_least", SqlType::Unknown},
+    {u"COUNT", u"count", SqlType::Number},
+    {u"SUM", u"sum", SqlType::Number},
+    {u"AVG", u"avg", SqlType::Number},
+    {u"MIN", u"min", SqlType::Unknown},
+    {u"MAX", u"max", SqlType::Unknown},
+    {u"FLOOR", u"ora_floor", SqlType::Number},
+    {u"CEIL", u"ora_ceil", SqlType::Number},
+    {u"POWER", u"ora_power", SqlType::Number},
+    {u"SQRT", u"ora_sqrt", SqlType::Number},
+    {u"EXP", u"ora_exp", SqlType::Number},
+    {u"LN", u"ora_ln", SqlType::Number},
+    {u"LOG", u"ora_log", SqlType::Number},
+    {u"REMAINDER", u"ora_remainder", SqlType::Number},
+    {u"NULLIF", u"nullif", SqlType::Unknown},
+    {u"CONCAT", u"ora_concat", SqlType::Text},
+    {u"INITCAP", u"ora_initcap", SqlType::Text},
+    {u"TRANSLATE", u"ora_translate", SqlType::Text},
+    {u"ADD_MONTHS", u"ora_add_months", SqlType::Date},
+    {u"LAST_DAY", u"ora_last_day", SqlType::Date},
     {u"NEXT_DAY", u"ora_next_day", SqlType::Date},
     {u"MONTHS_BETWEEN", u"ora_months_between", SqlType::Number},
     {u"EXTRACT", u"ora_extract", SqlType::Number},
@@ -460,8 +481,8 @@ private:
             // A lone block writes the ORDER BY itself: its ROWNUM may put its
             // rows through a subquery that the keys must read from.
             const bool alone = s.blocks.size() == 1;
-            parts << block(s.blocks[i], scope, outermost && i == 0,
-                           alone ? &s.orderBy : nullptr, out);
+            parts << block(s.blocks[i], scope, outermost && i == 0, alone ? &s.orderBy : nullptr,
+                           out);
             if (!out.orderBy.isEmpty())
                 parts << out.orderBy;
             if (i == 0) {
@@ -513,12 +534,11 @@ private:
         QString from = fromClause(b, scope, where);
         const bool limited = !rownum.conditions.empty();
         const bool ordered = orderBy && !orderBy->empty();
-        const bool throughView = limited
-                                 && (b.distinct || !b.groupBy.empty() || b.having || ordered
-                                     || std::any_of(b.items.begin(), b.items.end(),
-                                                    [](const SelectItem& i) {
-                                                        return containsAggregate(*i.expr);
-                                                    }));
+        const bool throughView =
+            limited && (b.distinct || !b.groupBy.empty() || b.having || ordered ||
+                        std::any_of(b.items.begin(), b.items.end(), [](const SelectItem& i) {
+                            return containsAggregate(*i.expr);
+                        }));
         if (throughView) {
             if (hasStar(b))
                 throw TranslationError(QStringLiteral(
@@ -551,14 +571,15 @@ private:
             QStringList columns;
             for (qsizetype i = 0; i < c.inner.size(); ++i)
                 columns << c.inner[i] + u" AS "_s + quoteName(u"C"_s + QString::number(i + 1));
-            from = u"(SELECT "_s + (columns.isEmpty() ? u"1"_s : columns.join(u", "_s)) + u" FROM "_s
-                   + from + (where.isEmpty() ? QString() : u" WHERE "_s + where) + u" LIMIT "_s
-                   + limit + u" OFFSET 0) AS "_s + quoteName(kRownumView);
+            from = u"(SELECT "_s + (columns.isEmpty() ? u"1"_s : columns.join(u", "_s)) +
+                   u" FROM "_s + from + (where.isEmpty() ? QString() : u" WHERE "_s + where) +
+                   u" LIMIT "_s + limit + u" OFFSET 0) AS "_s + quoteName(kRownumView);
             where.clear();
             scope.capture.reset();
         }
-        QString sql = QStringLiteral("SELECT ") + (b.distinct ? QStringLiteral("DISTINCT ") : QString())
-                      + items + u" FROM "_s + from;
+        QString sql = QStringLiteral("SELECT ") +
+                      (b.distinct ? QStringLiteral("DISTINCT ") : QString()) + items + u" FROM "_s +
+                      from;
         if (!where.isEmpty())
             sql += u" WHERE "_s + where;
         sql += tail;
@@ -594,10 +615,10 @@ private:
                 continue;
             }
             out.columns.insert(name, r.integral ? SqlType::Integer : r.type);
-            const bool needsAlias = !item.alias.text.isEmpty() || (scalar && i == 0)
-                                    || (labelItems && item.expr->kind != Expr::Kind::Column)
-                                    || readsChainedView(*item.expr, &scope)
-                                    || (scope.capture && item.expr->kind == Expr::Kind::Column);
+            const bool needsAlias = !item.alias.text.isEmpty() || (scalar && i == 0) ||
+                                    (labelItems && item.expr->kind != Expr::Kind::Column) ||
+                                    readsChainedView(*item.expr, &scope) ||
+                                    (scope.capture && item.expr->kind == Expr::Kind::Column);
             items << (needsAlias ? r.sql + u" AS "_s + quoteName(name) : r.sql);
         }
         return items.join(QStringLiteral(", "));
@@ -953,8 +974,8 @@ private:
         scalarLabel_ = true;
         Rendered r = subSelect(*e.sub, scope);
         scalarLabel_ = false;
-        return {u"(SELECT ora_single_row("_s + quoteName(kScalarLabel) + u") FROM ("_s + r.sql
-                    + u"))"_s,
+        return {u"(SELECT ora_single_row("_s + quoteName(kScalarLabel) + u") FROM ("_s + r.sql +
+                    u"))"_s,
                 r.type};
     }
 
@@ -1071,9 +1092,10 @@ private:
         // sums exactly, so only a NUMBER with decimals takes the decimal sum.
         if ((name == u"SUM"_s || name == u"AVG"_s) && !(args.size() == 1 && args[0].integral))
             function = name == u"SUM"_s ? u"ora_sum"_s : u"ora_avg"_s;
-        QString sql = function + u'(' + (e.distinct ? QStringLiteral("DISTINCT ") : QString())
-                      + (e.args.empty() && name == u"COUNT"_s ? QStringLiteral("*") : sqlArgs.join(QStringLiteral(", ")))
-                      + u')';
+        QString sql = function + u'(' + (e.distinct ? QStringLiteral("DISTINCT ") : QString()) +
+                      (e.args.empty() && name == u"COUNT"_s ? QStringLiteral("*")
+                                                            : sqlArgs.join(QStringLiteral(", "))) +
+                      u')';
         if (e.over)
             sql += u" OVER ("_s + window(*e.over, scope) + u')';
         return {sql, resultType(*b, args), integral};
@@ -1082,20 +1104,19 @@ private:
     // Whether a built-in's result is a whole number whenever its arguments are.
     static bool integralResult(const QString& name, const std::vector<Rendered>& args)
     {
-        static const QSet<QString> always = {u"COUNT"_s, u"LENGTH"_s, u"INSTR"_s, u"FLOOR"_s,
-                                             u"CEIL"_s,  u"SIGN"_s,   u"REGEXP_INSTR"_s,
-                                             u"REGEXP_COUNT"_s};
-        static const QSet<QString> ofArguments = {u"NVL"_s, u"COALESCE"_s, u"GREATEST"_s,
-                                                  u"LEAST"_s, u"ABS"_s, u"SUM"_s, u"MIN"_s,
-                                                  u"MAX"_s, u"MOD"_s};
+        static const QSet<QString> always = {u"COUNT"_s,        u"LENGTH"_s,      u"INSTR"_s,
+                                             u"FLOOR"_s,        u"CEIL"_s,        u"SIGN"_s,
+                                             u"REGEXP_INSTR"_s, u"REGEXP_COUNT"_s};
+        static const QSet<QString> ofArguments = {u"NVL"_s,   u"COALESCE"_s, u"GREATEST"_s,
+                                                  u"LEAST"_s, u"ABS"_s,      u"SUM"_s,
+                                                  u"MIN"_s,   u"MAX"_s,      u"MOD"_s};
         if (always.contains(name))
             return true;
         if ((name == u"ROUND"_s || name == u"TRUNC"_s) && args.size() == 1)
             return args[0].type == SqlType::Number;
-        return ofArguments.contains(name) && !args.empty()
-               && std::all_of(args.begin(), args.end(), [](const Rendered& a) {
-                      return a.integral || a.sql == u"NULL"_s;
-                  });
+        return ofArguments.contains(name) && !args.empty() &&
+               std::all_of(args.begin(), args.end(),
+                           [](const Rendered& a) { return a.integral || a.sql == u"NULL"_s; });
     }
 
     QString window(const Window& w, const Scope* scope)
@@ -1144,8 +1165,8 @@ private:
             return args.size() >= 3 ? args[2].type : SqlType::Unknown;
         if (name == u"NVL2"_s)
             return args.size() >= 2 ? args[1].type : SqlType::Unknown;
-        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty()
-            && args[0].type != SqlType::Date)
+        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty() &&
+            args[0].type != SqlType::Date)
             return SqlType::Number;
         for (const Rendered& a : args) {
             if (a.type != SqlType::Unknown)
@@ -1297,7 +1318,7 @@ private:
     QStringList params_;
     TableColumns lastColumns_;
     std::set<const Expr*> rownumConditions_; // WHERE conditions that became a LIMIT
-    bool scalarLabel_ = false; // the next block labels its first item SCALAR$
+    bool scalarLabel_ = false;               // the next block labels its first item SCALAR$
 };
 
 } // namespace
