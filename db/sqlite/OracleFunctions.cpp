@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -98,10 +99,33 @@ double roundTo15Digits(double v)
     return out;
 }
 
+/// The decimal of at most 15 significant digits whose nearest double is \a v,
+/// as (digits, places), found without going through text: the weights and
+/// prices stored in the plant have a few decimals, and this runs for each
+/// row a decimal sum reads. nullopt when \a v is no such decimal.
+std::optional<std::pair<qint64, int>> shortDecimal(double v)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!(std::fabs(v) < 1e15))
+        return std::nullopt;
+    for (int places = 0; places <= 15; ++places) {
+        const double scaled = std::round(v * powers[places]);
+        if (std::fabs(scaled) >= 1e15)
+            return std::nullopt;
+        // Both exact in a double, so the quotient is the double nearest the decimal.
+        if (scaled / powers[places] == v)
+            return std::pair{qint64(scaled), places};
+    }
+    return std::nullopt;
+}
+
 Number Number::real(double v)
 {
     if (!std::isfinite(v))
         fail(kOverflow);
+    if (const auto d = shortDecimal(v))
+        return d->second == 0 ? integer(d->first) : Number{false, 0, v};
     v = roundTo15Digits(v);
     if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
         return integer(qint64(v));
@@ -191,10 +215,14 @@ constexpr int kMaxDigits = 38;
 
 __int128 powerOf10(int n)
 {
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    static const auto powers = [] {
+        std::array<__int128, kMaxDigits + 1> p{};
+        p[0] = 1;
+        for (size_t k = 1; k < p.size(); ++k)
+            p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    return powers[size_t(n)];
 }
 
 /// The decimal a stored NUMBER stands for: an integer exactly, a double by its
@@ -203,6 +231,8 @@ std::optional<Exact> toExact(Number n)
 {
     if (n.isInt)
         return Exact{n.i, 0};
+    if (const auto d = shortDecimal(n.d))
+        return Exact{d->first, d->second};
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, n.d, std::chars_format::scientific, 14);
     const std::string_view s(buf, size_t(r.ptr - buf)); // "-d.ddddddddddddddde+XX"
@@ -2410,19 +2440,34 @@ struct DecimalSum
     Number total() const { return overflowed ? Number::real(inexact) : fromExact(exact); }
 };
 
+/// The sum SQLite keeps for one group. Its memory is only 8-byte aligned and
+/// the 128-bit digits need 16, so the sum sits at the first 16-byte boundary
+/// inside it. nullptr before the first row when \a create is false.
+DecimalSum* groupSum(Call& c, bool create)
+{
+    constexpr int align = alignof(DecimalSum);
+    void* raw = c.aggregate(create ? int(sizeof(DecimalSum) + align) : 0);
+    if (!raw) {
+        if (create)
+            throw std::bad_alloc();
+        return nullptr;
+    }
+    const auto at = (reinterpret_cast<quintptr>(raw) + align - 1) & ~quintptr(align - 1);
+    auto* sum = reinterpret_cast<DecimalSum*>(at);
+    // SQLite zeroes new memory, which is already an empty DecimalSum.
+    return sum;
+}
+
 template <int Sign> void sumStep(Call& c)
 {
     if (c.isNull(0))
         return;
-    auto* sum = static_cast<DecimalSum*>(c.aggregate(sizeof(DecimalSum)));
-    if (!sum)
-        throw std::bad_alloc();
-    sum->add(c.number(0), Sign);
+    groupSum(c, true)->add(c.number(0), Sign);
 }
 
 template <bool Average> void sumValue(Call& c)
 {
-    const auto* sum = static_cast<const DecimalSum*>(c.aggregate(0));
+    const DecimalSum* sum = groupSum(c, false);
     if (!sum || sum->count == 0)
         return c.setNull();
     c.setNumber(Average ? divide(sum->total(), Number::integer(sum->count)) : sum->total());
