@@ -103,6 +103,15 @@ struct Scope
 };
 
 const QString kRownumView = QStringLiteral("ROWNUM$");
+
+// ROWNUM, SYSDATE and USER read like columns but are written as functions,
+// which SQLite would name by their text; Oracle heads them by their name.
+bool isPseudoColumn(const Expr& e)
+{
+    return e.kind == Expr::Kind::Column && e.names.size() == 1 && !e.names[0].quoted
+           && (e.names[0].text == u"ROWNUM" || e.names[0].text == u"SYSDATE"
+               || e.names[0].text == u"USER");
+}
 const QString kScalarLabel = QStringLiteral("SCALAR$");
 
 bool isRownum(const Expr& e)
@@ -618,7 +627,8 @@ private:
             const bool needsAlias = !item.alias.text.isEmpty() || (scalar && i == 0) ||
                                     (labelItems && item.expr->kind != Expr::Kind::Column) ||
                                     readsChainedView(*item.expr, &scope) ||
-                                    (scope.capture && item.expr->kind == Expr::Kind::Column);
+                                    (item.expr->kind == Expr::Kind::Column &&
+                                     (scope.capture || isPseudoColumn(*item.expr)));
             items << (needsAlias ? r.sql + u" AS "_s + quoteName(name) : r.sql);
         }
         return items.join(QStringLiteral(", "));

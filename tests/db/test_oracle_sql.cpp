@@ -158,6 +158,19 @@ TEST(RownumBound, ComesFromAParameter)
     EXPECT_EQ(run(*connection, sql, {{u"N"_s, 0.0}}), QStringList());
 }
 
+TEST(RownumBound, HeadsItsColumnAsRownum)
+{
+    auto connection = openPlant();
+    db::Query q(*connection);
+    q.setSql(u"SELECT ROWNUM, SYSDATE, P.SEQUENCIAL_PEDIDO FROM ZETRA_VEN.PEDIDO P WHERE ROWNUM <= 1 "
+             "ORDER BY P.SEQUENCIAL_PEDIDO"_s);
+    q.open();
+    QStringList names;
+    for (const db::Column& c : q.columns())
+        names << c.name;
+    EXPECT_EQ(names, (QStringList{u"ROWNUM"_s, u"SYSDATE"_s, u"SEQUENCIAL_PEDIDO"_s}));
+}
+
 // Saturday 11 May 2024, 08:30 in the small plant: ROMANEIO 101.
 #define ROMANEIO_DATE(expr)                                                                        \
     "SELECT " expr " FROM ZETRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 101"
