@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -47,6 +48,9 @@ QString oracleMessage(const QString& sqliteMessage)
         {u"UNIQUE constraint failed: ", u"ORA-00001: unique constraint violated: "},
         {u"NOT NULL constraint failed: ", u"ORA-01400: cannot insert NULL into "},
         {u"no such function: ", u"ORA-00904: invalid identifier (function): "},
+        {u"wrong number of arguments to function ", u"ORA-00909: invalid number of arguments: "},
+        {u"parser stack overflow",
+         u"ORA-00900: the statement nests too deeply for the embedded database"},
     };
     for (const Map& m : maps) {
         const QStringView prefix(m.prefix);
@@ -73,6 +77,16 @@ ColumnType declaredType(const char* decl)
     if (t.contains(u"BLOB") || t.contains(u"RAW"))
         return ColumnType::Blob;
     return ColumnType::Number;
+}
+
+// NUMBER(p), NUMBER(p,0) and the integer types hold whole numbers only, whose
+// sums and products SQLite computes exactly on its own.
+bool wholeNumberType(const char* decl)
+{
+    static const QRegularExpression whole(
+        QStringLiteral("^\\s*(INT\\w*|\\w*INT|NUMBER\\s*\\(\\s*\\d+\\s*(,\\s*0\\s*)?\\))\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return decl && whole.match(QString::fromUtf8(decl)).hasMatch();
 }
 
 SqlType sqlType(ColumnType t)
@@ -369,7 +383,10 @@ struct SqliteBackend::Private
         while (sqlite3_step(raw) == SQLITE_ROW) {
             const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
             const auto* decl = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
-            columns.insert(column.toUpper(), sqlType(declaredType(decl)));
+            const ColumnType type = declaredType(decl);
+            columns.insert(column.toUpper(), type == ColumnType::Number && wholeNumberType(decl)
+                                                 ? SqlType::Integer
+                                                 : sqlType(type));
         }
         if (columns.isEmpty())
             return nullptr;
@@ -416,8 +433,28 @@ struct SqliteBackend::Private
             fail(db.get());
     }
 
+    // ALTER SESSION: the date language names days and months in TO_CHAR and
+    // TO_DATE; NLS_LANGUAGE brings its date language along, as on Oracle.
+    void alterSession(const QString& parameter, const QString& value)
+    {
+        if (parameter != u"NLS_DATE_LANGUAGE" && parameter != u"NLS_LANGUAGE")
+            throw Error(QStringLiteral("ORA-00922: missing or invalid option: the embedded "
+                                       "database cannot set %1")
+                            .arg(parameter));
+        const auto language = dateLanguageNamed(value);
+        if (!language)
+            throw Error(QStringLiteral("ORA-12705: Cannot access NLS data files or invalid "
+                                       "environment specified: %1")
+                            .arg(value));
+        session.dateLanguage = *language;
+    }
+
     qint64 run(const TranslatedStep& step, const ParamList& params)
     {
+        if (step.kind == TranslatedStep::Kind::AlterSession) {
+            alterSession(step.role, step.password);
+            return 0;
+        }
         if (step.kind == TranslatedStep::Kind::SetRole) {
             if (!registry.roleHandler())
                 throw Error(QStringLiteral("ORA-01924: role '%1' not granted or does not exist")
