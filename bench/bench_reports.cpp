@@ -3,7 +3,9 @@
 // a shipping clerk uses most (one packing list; one customer over a month;
 // one day of movement), each beside a reference measured in the same run -
 // the same boxes counted by a hand-written SQLite join - and the generator's
-// own speed beside bare inserts into one unindexed table.
+// own speed beside bare inserts into one unindexed table. The statements are
+// the ones the report run sends: the module's own assembly, the summary with
+// its company and permission lines, every value bound.
 //
 // bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
@@ -11,10 +13,10 @@
 //   instead of generating one per size (the generator is then not measured).
 #include "db/Connection.h"
 #include "db/NativeStatement.h"
-#include "server/PlantGenerator.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
+#include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
+#include "tests/ReportRequests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -144,7 +146,7 @@ Typical typical(db::Connection& c, int company)
 struct Filter
 {
     const char* name;
-    std::function<void(corpus::ReportWindow&, const Typical&)> set;
+    std::function<void(report::ReportFilters&, const Typical&)> set;
     std::function<QString(const Typical&)> boxes; // the same boxes in the hand-written join
 };
 
@@ -152,26 +154,22 @@ std::vector<Filter> filters()
 {
     return {
         {"one packing list",
-         [](corpus::ReportWindow& w, const Typical& t) { w.nEdit1 = double(t.packingList); },
+         [](report::ReportFilters& f, const Typical& t) {
+             f.packingList = {true, double(t.packingList)};
+         },
          [](const Typical& t) { return u"P.SEQUENCIAL_ROMANEIO = %1"_s.arg(t.packingList); }},
         {"one customer, June",
-         [](corpus::ReportWindow& w, const Typical& t) {
-             w.cbRomaneio = false;
-             w.cbCliente = w.cbFaturamento = true;
-             w.nEdit4 = double(t.customer);
-             w.faturamentoIni = corpus::at({2024, 6, 1});
-             w.faturamentoFim = corpus::at({2024, 6, 30});
+         [](report::ReportFilters& f, const Typical& t) {
+             f.customer = {true, double(t.customer)};
+             f.invoicing = {true, requests::at({2024, 6, 1}), requests::at({2024, 6, 30})};
          },
          [](const Typical& t) {
              return u"P.CODIGO_CLIENTE = %1 AND P.DATA_FATURAMENTO "
                     u"BETWEEN '2024-06-01 00:00:00' AND '2024-06-30 00:00:00'"_s.arg(t.customer);
          }},
         {"one day of movement",
-         [](corpus::ReportWindow& w, const Typical& t) {
-             w.cbRomaneio = false;
-             w.cbMovimento = true;
-             w.movimentoIni = corpus::at(t.day);
-             w.movimentoFim = corpus::at(t.day.addDays(1));
+         [](report::ReportFilters& f, const Typical& t) {
+             f.movement = {true, requests::at(t.day), requests::at(t.day.addDays(1))};
          },
          [](const Typical& t) {
              return u"L.DATA_MOVIMENTACAO BETWEEN '%1' AND '%2'"_s.arg(
@@ -196,18 +194,11 @@ constexpr Text texts[] = {
     {"expedicao_sintetico_equipe_rast", false, false, true},
 };
 
-void bindAll(db::Query& q, const corpus::Statement& s)
-{
-    for (const auto& [name, value] : s.params)
-        q.bind(name, value);
-}
-
 // Opens \a s and reads every value of every row, as the report engine does.
-qint64 run(db::Connection& c, const corpus::Statement& s)
+qint64 run(db::Connection& c, const report::Statement& s)
 {
     db::Query q(c);
-    q.sql() = s.lines;
-    bindAll(q, s);
+    s.applyTo(q);
     qint64 rows = 0;
     for (q.open(); !q.eof(); q.next(), ++rows)
         for (int i = 0; i < int(q.columns().size()); ++i)
@@ -215,14 +206,26 @@ qint64 run(db::Connection& c, const corpus::Statement& s)
     return rows;
 }
 
-void printPlan(db::Connection& c, const corpus::Statement& s)
+void printPlan(db::Connection& c, const report::Statement& s)
 {
     db::Query q(c);
-    q.sql() = s.lines;
-    bindAll(q, s);
+    s.applyTo(q);
     db::NativeStatement plan(c, u"EXPLAIN QUERY PLAN "_s + q.explain());
     while (plan.next())
         std::printf("      %s\n", qPrintable(plan.value(3).toString()));
+}
+
+// The request of a clerk of \a t's company for one report text and filter.
+report::ReportFilters ask(const Typical& t, bool regionMode, bool analytic, bool traceability,
+                          const Filter& f)
+{
+    report::ReportFilters request;
+    request.company = double(t.company);
+    request.regionMode = regionMode;
+    request.layout = analytic ? report::Layout::Analitico : report::Layout::Sintetico;
+    request.traceability = traceability;
+    f.set(request, t);
+    return request;
 }
 
 double reference(db::Connection& c, const Filter& f, const Typical& t)
@@ -250,24 +253,23 @@ void benchReports(const QString& path, bool plans)
     for (const Filter& f : filters()) {
         for (const Text& text : texts) {
             const Typical& t = text.regionMode ? byRegion : byTeam;
-            corpus::ReportWindow w;
-            w.empresa = t.company;
-            w.regionMode = text.regionMode;
-            w.analytic = text.analytic;
-            w.cbCodRastreabilidade = text.traceability;
-            f.set(w, t);
-            const corpus::Statement s = corpus::reportQuery(w);
+            const report::ReportFilters request =
+                ask(t, text.regionMode, text.analytic, text.traceability, f);
+            const report::Statement s = requests::reportStatement(request);
             qint64 rows = 0;
             const double took = seconds([&] { rows = run(*c, s); });
             printRow(text.name, f.name, rows, took, reference(*c, f, t));
             if (plans)
                 printPlan(*c, s);
         }
-        corpus::ReportWindow w;
-        f.set(w, byRegion);
+        // The analytic request of company 1, as the report run sends its summary.
+        const report::Statement summary =
+            requests::summaryStatement(ask(byRegion, true, true, false, f));
         qint64 rows = 0;
-        const double took = seconds([&] { rows = run(*c, corpus::slaughterLotSummary(w)); });
+        const double took = seconds([&] { rows = run(*c, summary); });
         printRow("resumo_abate (slaughter lots)", f.name, rows, took, reference(*c, f, byRegion));
+        if (plans)
+            printPlan(*c, summary);
     }
 }
 
@@ -276,8 +278,6 @@ void benchReports(const QString& path, bool plans)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("EXPEDICAO_TEST_DATA"))
-        qputenv("EXPEDICAO_TEST_DATA", EXPEDICAO_TESTS_DIR);
     QList<qint64> sizes = {100000, 1000000};
     quint64 variant = 1;
     bool plans = false;

@@ -385,4 +385,14 @@ void ReportQueryAssembly::appendSummaryTail(Statement& statement)
                     << u"  ORDER BY v.numero_lote              "_s;
 }
 
+Statement ReportQueryAssembly::summaryStatement(const ReportFilters& filters)
+{
+    Statement statement;
+    statement.lines = summaryBaseText();
+    appendSummaryFilters(statement, filters);
+    appendSummaryPermission(statement, filters);
+    appendSummaryTail(statement);
+    return statement;
+}
+
 } // namespace report

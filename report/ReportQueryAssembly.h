@@ -73,6 +73,10 @@ public:
     static void appendSummaryPermission(Statement& statement, const ReportFilters& filters);
     /// Appends the summary's grouping and ordering lines.
     static void appendSummaryTail(Statement& statement);
+    /// The whole slaughter-lot summary for \a filters: the base text, the
+    /// filter lines, the company and permission lines and the tail. Throws
+    /// std::invalid_argument as appendSummaryFilters() does.
+    static Statement summaryStatement(const ReportFilters& filters);
 
     /// The codes of a product-line list as the picker writes it ("3,10,7"):
     /// split at every comma, each piece without its surrounding blanks. Throws

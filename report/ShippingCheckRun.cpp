@@ -148,11 +148,7 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
                           std::nullopt};
     }
 
-    Statement summary;
-    summary.lines = ReportQueryAssembly::summaryBaseText();
-    ReportQueryAssembly::appendSummaryFilters(summary, request);
-    ReportQueryAssembly::appendSummaryPermission(summary, request);
-    ReportQueryAssembly::appendSummaryTail(summary);
+    const Statement summary = ReportQueryAssembly::summaryStatement(request);
     d->summaryStatement = summary;
     d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
     summary.applyTo(*d->Q_ResumoAbate);

@@ -365,7 +365,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
     }
 }
 
-TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
+TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
 {
     const QStringList base = {
         u"SELECT v.data_impressa data_producao,"_s,
@@ -431,6 +431,29 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
         expectLines(s.lines, base + c.lines + tail);
         EXPECT_EQ(s.params, c.params);
     }
+
+    // The whole summary the report run sends: the filters, then the order's
+    // company and the user's sales team, then the tail.
+    ReportFilters packingList;
+    packingList.company = 2.0;
+    packingList.regionMode = false;
+    packingList.packingList = {true, 900};
+    const report::Statement whole = ReportQueryAssembly::summaryStatement(packingList);
+    expectLines(whole.lines,
+                base +
+                    QStringList{
+                        u"  AND V.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s,
+                        u"  AND EXISTS (SELECT 1"_s,
+                        u"                FROM ZETRA_VEN.PEDIDO PED"_s,
+                        u"               WHERE PED.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO"_s,
+                        u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)"_s,
+                        u"  AND EXISTS (SELECT 1"_s,
+                        u"                FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU"_s,
+                        u"               WHERE EU.ID_EQUIPE_VENDA = V.ID_EQUIPE_VENDA"_s,
+                        u"                 AND EU.USERNAME = USER)"_s,
+                    } +
+                    tail);
+    EXPECT_EQ(whole.params, (Params{{u"SEQ_ROM"_s, 900.0}, {u"EMPRESA"_s, 2.0}}));
 }
 
 TEST(ProductLines, EachCodeIsANumericParameterAndABadListStopsBeforeAnyLine)

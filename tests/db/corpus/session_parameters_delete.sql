@@ -1,1 +1,0 @@
-delete zetra.zetra_session where name like '*BDE*%'
