@@ -31,7 +31,7 @@ protected:
         connection = db::Connection::openEmbedded(u":memory:"_s, u"USER"_s);
         connection->executeNative(uR"(
 CREATE TABLE "ZETRA_FIN.CLIENTE"(CODIGO_CLIENTE NUMBER, NOME VARCHAR2(60));
-INSERT INTO "ZETRA_FIN.CLIENTE" VALUES (1, 'Zeca'), (2, 'Ana'), (3, 'Maria');
+INSERT INTO "ZETRA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1, 'Zeca'), (2, 'Ana'), (3, 'Maria');
 )"_s);
         query = std::make_unique<db::Query>(*connection);
         previous = forms::ExceptionHandler::install(
