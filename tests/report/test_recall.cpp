@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -327,8 +328,12 @@ TEST_F(RecallRender, PdfNamesEveryCustomerAndTheLot)
     for (const QString& expected :
          {u"Recolhimento de Lote de Abate"_s, u"77 - abate 05/01/2025 - Fazenda Recall"_s,
           u"Casa de Carnes Alfa"_s, u"Cuiabá/MT"_s, u"Mercado Beta"_s, u"Goiânia/GO"_s,
-          u"Restaurante Gama"_s, u"Recife/PE"_s, u"REC1A00"_s, u"5104"_s, u"48,000"_s})
-        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+          u"Restaurante Gama"_s, u"Recife/PE"_s, u"REC1A00"_s, u"5104"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // Boxes, net and gross weight of the five boxes, whatever the number locale.
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        u"Total Geral:\\s+5\\s+45[.,]500\\s+48[.,]000"_s)))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(u"Empório Delta"_s)) << "the older lot 77 is not this one";
     EXPECT_FALSE(text.contains(u"Lista restrita"_s));
 }
