@@ -7,6 +7,11 @@
 // the ones the report run sends: the module's own assembly, the summary with
 // its company and permission lines, every value bound.
 //
+// The recall of one slaughter lot (the lot that went into the most boxes):
+// the recall list, the analytic report and the slaughter-lot summary with the
+// lot filter, as the report run assembles them, beside the lot's boxes
+// counted by a hand-written join from the lot down.
+//
 // bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
 //   --db runs the report queries on a plant made by `expedicao init-db`
@@ -14,6 +19,7 @@
 #include "db/Connection.h"
 #include "db/NativeStatement.h"
 #include "db/Query.h"
+#include "report/ReportQueryAssembly.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
 #include "tests/ReportRequests.h"
@@ -273,6 +279,71 @@ void benchReports(const QString& path, bool plans)
     }
 }
 
+// ---------------------------------------------------------------------------
+// The recall of one slaughter lot
+
+const QString boxesOfLot = uR"(FROM "ZETRA_PEC.LOTE_ABATE" LA
+    JOIN "ZETRA_PEC.REGISTRO_ABATE" R ON R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
+    JOIN "ZETRA_PCP.QUARTEIO" Q ON Q.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE
+    JOIN "ZETRA_PCP.LOTE_ENTRADA" LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
+    JOIN "ZETRA_VEN.ITEM_PEDIDO_LOTE" L ON L.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE)"_s;
+
+qint64 runStatement(db::Connection& c, const report::Statement& s)
+{
+    db::Query q(c);
+    s.applyTo(q);
+    qint64 rows = 0;
+    for (q.open(); !q.eof(); q.next(), ++rows)
+        for (int i = 0; i < int(q.columns().size()); ++i)
+            q.value(i);
+    return rows;
+}
+
+void benchRecall(const QString& path, bool plans)
+{
+    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto session = server::ServerSession::attach(*c);
+    const qint64 lot = nativeValue(*c, u"SELECT LA.NUMERO_LOTE "_s + boxesOfLot +
+                                           u" GROUP BY 1 ORDER BY COUNT(*) DESC, 1 LIMIT 1"_s)
+                           .toInt();
+    report::ReportFilters r;
+    r.company = 1.0;
+    r.slaughterLot = {true, double(lot)};
+    struct Case
+    {
+        const char* name;
+        report::Statement statement;
+    };
+    std::vector<Case> cases;
+    r.layout = report::Layout::Recolhimento;
+    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r)});
+    r.layout = report::Layout::Analitico;
+    cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r)});
+    report::Statement summary;
+    summary.lines = report::ReportQueryAssembly::summaryBaseText();
+    report::ReportQueryAssembly::appendSummaryFilters(summary, r);
+    report::ReportQueryAssembly::appendSummaryPermission(summary, r);
+    report::ReportQueryAssembly::appendSummaryTail(summary);
+    cases.push_back({"resumo_abate (slaughter lots)", summary});
+    const QString filter = u"slaughter lot %1"_s.arg(lot);
+    for (const Case& k : cases) {
+        qint64 rows = 0;
+        const double took = seconds([&] { rows = runStatement(*c, k.statement); });
+        const double ref = seconds([&] {
+            nativeValue(*c, u"SELECT COUNT(*), SUM(L.PESO) "_s + boxesOfLot +
+                                u" WHERE LA.NUMERO_LOTE = %1"_s.arg(lot));
+        });
+        printRow(k.name, qPrintable(filter), rows, took, ref);
+        if (plans) {
+            db::Query q(*c);
+            k.statement.applyTo(q);
+            db::NativeStatement plan(*c, u"EXPLAIN QUERY PLAN "_s + q.explain());
+            while (plan.next())
+                std::printf("      %s\n", qPrintable(plan.value(3).toString()));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,6 +370,7 @@ int main(int argc, char** argv)
     if (!plant.isEmpty()) {
         std::printf("\n== plant %s\n", qPrintable(plant));
         benchReports(plant, plans);
+        benchRecall(plant, plans);
         return 0;
     }
     for (qint64 boxes : sizes) {
@@ -306,6 +378,7 @@ int main(int argc, char** argv)
         std::printf("\n== plant of %s boxes\n", qPrintable(number(boxes)));
         benchGenerator(dir.path(), boxes, variant);
         benchReports(dir.filePath(u"plant.db"_s), plans);
+        benchRecall(dir.filePath(u"plant.db"_s), plans);
     }
     return 0;
 }

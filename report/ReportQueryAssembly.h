@@ -59,6 +59,19 @@ public:
     /// variant, the filter lines, the grouping tail and the parameters.
     static Statement reportStatement(const ReportFilters& filters);
 
+    /// The recall list of the slaughter lot of \a filters: one row per order
+    /// that received a box of the lot (customer code, name and city/UF; the
+    /// order, its invoice, invoicing date, packing list and plate; its
+    /// number of boxes and their net and gross weights), by customer name,
+    /// within the company and the user's region or team rights, narrowed by
+    /// every other active filter. Each box counts once, however many lots
+    /// its meat came from. Throws like appendReportFilters().
+    static Statement recallStatement(const ReportFilters& filters);
+    /// The slaughter lots the filter names: number, slaughter day and
+    /// origin of every lot of the number (of that day, when \a day is given),
+    /// in slaughter order.
+    static Statement slaughterLots(double number, const QDate& day);
+
     /// The base text of the slaughter-lot summary (`Q_ResumoAbateBase`).
     static QStringList summaryBaseText();
     /// Appends the summary's condition of every active filter, over the
@@ -93,6 +106,9 @@ private:
     static void appendFilter(Statement& statement, const FilterSpec& spec,
                              const ReportFilters& filters, const std::vector<qint64>& lineCodes,
                              bool summary);
+    static void appendSlaughterLot(Statement& statement, const ReportFilters& filters,
+                                   bool summary);
+    static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
 };
 
 } // namespace report

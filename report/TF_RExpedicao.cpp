@@ -72,7 +72,8 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner)
     // Both buttons run the one print action, which tells them apart by the sender.
     EventoVisualizaFilho = [this](QObject* sender) { B_ImprimeClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_ImprimeClick(sender); };
-    for (controls::TNumEdit* code : {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7})
+    for (controls::TNumEdit* code :
+         {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7, nEdit8})
         code->setValue(0);
     cbRomaneio->setChecked(true);
     EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(Layout::Analitico));
@@ -95,7 +96,8 @@ void TF_RExpedicao::connectHandlers()
         };
     };
     for (QCheckBox* box : {cbRomaneio, cbPedido, cbProduto, cbProducao, cbCaixa, cbMovimento,
-                           cbCliente, cbLinhas, cbFaturamento, cbUnidadeFabril, CbEtiqueta})
+                           cbCliente, cbLinhas, cbFaturamento, cbUnidadeFabril, CbEtiqueta,
+                           cbLoteAbate})
         connect(box, &QCheckBox::toggled, this, on(box, &TF_RExpedicao::cbRomaneioClick));
     connect(cbAgente, &QCheckBox::toggled, this, on(cbAgente, &TF_RExpedicao::cbAgenteClick));
     connect(cbRegiao, &QCheckBox::toggled, this, on(cbRegiao, &TF_RExpedicao::cbRegiaoClick));
@@ -279,6 +281,10 @@ void TF_RExpedicao::UpdateFilterControls()
         if (filter.text)
             filter.text->clear();
     }
+    if (!cbLoteAbate->isChecked()) {
+        chosenLotNumber_ = 0;
+        chosenLotDay_ = QDate();
+    }
 }
 
 void TF_RExpedicao::cbRomaneioClick(QObject*)
@@ -296,16 +302,28 @@ void TF_RExpedicao::cbRegiaoClick(QObject*)
     UpdateFilterControls();
 }
 
-// A production order is reported only in the analytic layout, which joins
-// the production-table items.
+// A production order is reported in the analytic layout and the recall
+// list, which join the production-table items; the synthetic layout gives
+// way to the analytic one and stays out of reach while the filter is on.
 void TF_RExpedicao::cbOpClick(QObject*)
 {
     UpdateFilterControls();
-    if (cbOp->isChecked()) {
+    const bool op = cbOp->isChecked();
+    if (op && rgTipoImpressaoNovo->itemIndex() == 1)
         rgTipoImpressaoNovo->setItemIndex(0);
-        rgTipoImpressaoNovo->setEnabled(false);
-    } else {
-        rgTipoImpressaoNovo->setEnabled(true);
+    if (auto* synthetic = findChild<QWidget*>(u"rgTipoImpressaoNovo_1"_s))
+        synthetic->setEnabled(!op);
+}
+
+Layout TF_RExpedicao::chosenLayout() const
+{
+    switch (rgTipoImpressaoNovo->itemIndex()) {
+    case 1:
+        return Layout::Sintetico;
+    case 2:
+        return Layout::Recolhimento;
+    default:
+        return Layout::Analitico;
     }
 }
 
@@ -318,7 +336,7 @@ ReportFilters TF_RExpedicao::currentFilters() const
     ReportFilters f;
     f.company = selectedCompany();
     f.regionMode = regionMode();
-    f.layout = rgTipoImpressaoNovo->itemIndex() == 1 ? Layout::Sintetico : Layout::Analitico;
+    f.layout = chosenLayout();
     f.breakBy = std::max(rdgQuebra->itemIndex(), 0);
     f.traceability = cbCodRastreabilidade->isChecked();
     f.orderObservations = CheckBox1->isChecked();
@@ -339,6 +357,9 @@ ReportFilters TF_RExpedicao::currentFilters() const
             break;
         }
     }
+    // The day chosen in the lookup holds while the field keeps its lot.
+    if (f.slaughterLot.on && qint64(std::llround(f.slaughterLot.code)) == chosenLotNumber_)
+        f.slaughterDate = chosenLotDay_;
     return f;
 }
 
@@ -363,8 +384,7 @@ void TF_RExpedicao::cxRadioGroup1PropertiesChange(QObject*)
 
 void TF_RExpedicao::setReportTitle()
 {
-    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(
-        rgTipoImpressaoNovo->itemIndex() == 1 ? Layout::Sintetico : Layout::Analitico));
+    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(chosenLayout()));
 }
 
 void TF_RExpedicao::showBreakChoice()

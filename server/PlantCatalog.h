@@ -32,6 +32,8 @@ public:
         QStringView name;
         double weight;
         bool exports;
+        QStringView city; ///< where its customers are, empty abroad
+        QStringView uf;
     };
 
     /// Sales teams by the kind of customer they serve.

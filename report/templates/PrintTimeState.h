@@ -47,6 +47,14 @@ struct PrintTimeState
     Range packing;           ///< CbEtiqueta, cxDateEtiquetaInicial and Final
     Range movement;          ///< cbMovimento, VarnelDateTimeEdit3 and 4
     Range invoicing;         ///< cbFaturamento, VarnelDateTimeEdit5 and 6
+
+    bool recall = false;   ///< rgTipoImpressaoNovo on "Recolhimento"
+    /// The slaughter lots of the lot filter, one line each with number,
+    /// slaughter day and origin; empty without the filter.
+    QString slaughterLots;
+    /// The line that says the user's rights leave orders out of the list;
+    /// empty when the user sees every order of the company.
+    QString restriction;
 };
 
 } // namespace report

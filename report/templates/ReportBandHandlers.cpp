@@ -172,6 +172,15 @@ void ReportBandHandlers::attachSintetico(engine::Report& report)
     };
 }
 
+void ReportBandHandlers::attachRecolhimento(engine::Report& report)
+{
+    engine::Report* r = &report;
+    report.setBeforePrint([this, r] { ppRecolhimentoBeforePrint(*r); });
+    report.findBand(u"ppHeaderBand3"_s)->beforePrint = [this, r](const engine::PrintContext&) {
+        ppHeaderBand3BeforePrint(*r);
+    };
+}
+
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
@@ -217,6 +226,24 @@ void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 {
     loadLogo(report, u"ppImage2"_s, logoLoaded2_);
     fillFilterSummary(report, syntheticItems, state_);
+}
+
+// The recall list names the lots it recalls on every page, and says so when
+// the user's rights leave orders of other regions or teams out of it.
+void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
+{
+    const PrintTimeState& s = state_;
+    setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + services_.databaseUser());
+    setText(report, u"ppTituloRecolhimento"_s, s.title);
+    setText(report, u"ppEmpresaRecolhimento"_s, s.companyName);
+    setText(report, u"ppLotesRecolhimento"_s, s.slaughterLots);
+    setText(report, u"ppRestricaoRecolhimento"_s, s.restriction);
+    setVisible(report, {u"ppRestricaoRecolhimento"_s}, !s.restriction.isEmpty());
+}
+
+void ReportBandHandlers::ppHeaderBand3BeforePrint(engine::Report& report)
+{
+    loadLogo(report, u"ppImage3"_s, logoLoaded3_);
 }
 
 // An order without an observation prints its block without the line.
