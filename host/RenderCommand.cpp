@@ -26,7 +26,7 @@
 namespace host {
 
 using namespace Qt::StringLiterals;
-using report::FilterSpec;
+using report::FilterEntry;
 
 namespace {
 
@@ -72,9 +72,9 @@ std::pair<QDateTime, QDateTime> range(const QString& option, const QString& text
         option, format.toUpper(), text));
 }
 
-QString rangeFormat(const FilterSpec& spec)
+QString rangeFormat(const FilterEntry& entry)
 {
-    return spec.withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
+    return entry.withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
 }
 
 void addOptions(QCommandLineParser& p)
@@ -86,16 +86,16 @@ void addOptions(QCommandLineParser& p)
     p.addOption({u"csv"_s, u"Write the report's rows as CSV."_s, u"OUT"_s});
     p.addOption({u"pdf"_s, u"Write the report as a PDF file."_s, u"OUT"_s});
     p.addOption({u"print"_s, u"Print the report on the default printer."_s});
-    for (const FilterSpec& spec : report::filterTable()) {
-        const QString option = QString::fromUtf16(spec.option);
-        switch (spec.kind) {
-        case FilterSpec::Kind::Code:
+    for (const FilterEntry& entry : report::filterTable()) {
+        const QString option = QString::fromUtf16(entry.option);
+        switch (entry.kind) {
+        case FilterEntry::Kind::Code:
             p.addOption({option, u"Filter by this code."_s, u"N"_s});
             break;
-        case FilterSpec::Kind::Text:
+        case FilterEntry::Kind::Text:
             p.addOption({option, u"Filter by this text."_s, u"TEXT"_s});
             break;
-        case FilterSpec::Kind::Range:
+        case FilterEntry::Kind::Range:
             p.addOption({option, u"Date range."_s, u"D1,D2"_s});
             break;
         }
@@ -140,22 +140,22 @@ void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
 void readFilters(const QCommandLineParser& p, report::ReportFilters& r)
 {
     bool any = false;
-    for (const FilterSpec& spec : report::filterTable()) {
-        const QString option = QString::fromUtf16(spec.option);
+    for (const FilterEntry& entry : report::filterTable()) {
+        const QString option = QString::fromUtf16(entry.option);
         if (!p.isSet(option))
             continue;
         any = true;
         const QString value = p.value(option);
-        switch (spec.kind) {
-        case FilterSpec::Kind::Code:
-            r.*spec.code = report::CodeFilter{true, double(wholeNumber(option, value))};
+        switch (entry.kind) {
+        case FilterEntry::Kind::Code:
+            r.*entry.code = report::CodeFilter{true, double(wholeNumber(option, value))};
             break;
-        case FilterSpec::Kind::Text:
-            r.*spec.text = report::TextFilter{true, value};
+        case FilterEntry::Kind::Text:
+            r.*entry.text = report::TextFilter{true, value};
             break;
-        case FilterSpec::Kind::Range: {
-            const auto [from, to] = range(option, value, rangeFormat(spec));
-            r.*spec.range = report::DateRange{true, from, to};
+        case FilterEntry::Kind::Range: {
+            const auto [from, to] = range(option, value, rangeFormat(entry));
+            r.*entry.range = report::DateRange{true, from, to};
             break;
         }
         }

@@ -4,12 +4,12 @@ namespace report {
 
 namespace {
 
-using Kind = FilterSpec::Kind;
+using Kind = FilterEntry::Kind;
 
 // Captions are translated in this context.
 constexpr char context[] = "report::FilterTable";
 
-const std::array<FilterSpec, 15> table = {{
+const std::array<FilterEntry, 15> table = {{
     {Filter::Region, Kind::Code, QT_TRANSLATE_NOOP("report::FilterTable", "Região"), u"regiao",
      u"cbRegiao", u"nEdit6", nullptr, u"B_Regiao", u"Label10", false, false,
      u"PED.SEQUENCIAL_REGIAO_VENDA", u"V.SEQUENCIAL_REGIAO_VENDA", u"SEQUENCIAL_REGIAO_VENDA",
@@ -75,7 +75,7 @@ const std::array<FilterSpec, 15> table = {{
 
 } // namespace
 
-bool FilterSpec::on(const ReportFilters& filters) const
+bool FilterEntry::on(const ReportFilters& filters) const
 {
     switch (kind) {
     case Kind::Code:
@@ -88,17 +88,17 @@ bool FilterSpec::on(const ReportFilters& filters) const
     return false;
 }
 
-QString FilterSpec::translatedCaption() const
+QString FilterEntry::translatedCaption() const
 {
     return QCoreApplication::translate(context, caption);
 }
 
-const std::array<FilterSpec, 15>& filterTable()
+const std::array<FilterEntry, 15>& filterTable()
 {
     return table;
 }
 
-const FilterSpec& filterSpec(Filter id)
+const FilterEntry& filterEntry(Filter id)
 {
     return table[std::size_t(id)];
 }

@@ -35,7 +35,7 @@ enum class Filter {
 /// window's controls and caption, the batch command's option, the lines it
 /// adds to the report query and the slaughter-lot summary, and its place in
 /// ReportFilters.
-struct REPORTRUN_EXPORT FilterSpec
+struct REPORTRUN_EXPORT FilterEntry
 {
     enum class Kind { Code, Text, Range };
 
@@ -73,8 +73,8 @@ struct REPORTRUN_EXPORT FilterSpec
 };
 
 /// The table of the fifteen filters, in tab order.
-REPORTRUN_EXPORT const std::array<FilterSpec, 15>& filterTable();
+REPORTRUN_EXPORT const std::array<FilterEntry, 15>& filterTable();
 /// The entry of \a id.
-REPORTRUN_EXPORT const FilterSpec& filterSpec(Filter id);
+REPORTRUN_EXPORT const FilterEntry& filterEntry(Filter id);
 
 } // namespace report

@@ -148,10 +148,10 @@ QString text(const char16_t* s)
 const QString wholeLastDay = u" + 0.99999"_s;
 
 // "  AND column = :PARAM" over the report's tables or the view V.
-QString comparison(const FilterSpec& spec, bool summary)
+QString comparison(const FilterEntry& entry, bool summary)
 {
-    return u"  AND "_s + text(summary ? spec.viewColumn : spec.reportColumn) + u" = :"_s +
-           text(spec.param);
+    return u"  AND "_s + text(summary ? entry.viewColumn : entry.reportColumn) + u" = :"_s +
+           text(entry.param);
 }
 
 } // namespace
@@ -166,30 +166,30 @@ void ReportQueryAssembly::appendFilters(Statement& s, const ReportFilters& f, bo
     // line is appended, so a bad list leaves the statement as it was.
     const std::vector<qint64> lineCodes =
         f.productLines.on ? productLineCodes(f.productLines.text) : std::vector<qint64>();
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.id != Filter::ProductionOrder && spec.on(f))
-            appendFilter(s, spec, f, lineCodes, summary);
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.id != Filter::ProductionOrder && entry.on(f))
+            appendFilter(s, entry, f, lineCodes, summary);
     }
-    const FilterSpec& productionOrder = filterSpec(Filter::ProductionOrder);
+    const FilterEntry& productionOrder = filterEntry(Filter::ProductionOrder);
     if (productionOrder.on(f))
         appendFilter(s, productionOrder, f, lineCodes, summary);
 }
 
-void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
+void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
                                        const ReportFilters& f,
                                        const std::vector<qint64>& lineCodes, bool summary)
 {
-    const QString column = text(summary ? spec.viewColumn : spec.reportColumn);
-    switch (spec.id) {
+    const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
+    switch (entry.id) {
     case Filter::Region:
         // A sales region or a sales team, by the company's order-entry mode.
         if (f.regionMode) {
-            s.addLine(comparison(spec, summary));
-            s.bind(text(spec.param), f.region.code);
+            s.addLine(comparison(entry, summary));
+            s.bind(text(entry.param), f.region.code);
         } else {
             const QString team = summary ? u"V.ID_EQUIPE_VENDA"_s : u"PED.ID_EQUIPE_VENDA"_s;
-            s.addLine(u"  AND "_s + team + u" = :"_s + text(spec.param2));
-            s.bind(text(spec.param2), f.region.code);
+            s.addLine(u"  AND "_s + team + u" = :"_s + text(entry.param2));
+            s.bind(text(entry.param2), f.region.code);
         }
         return;
     case Filter::ProductLines: {
@@ -199,7 +199,7 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
         // of thousands of lines binds in linear time.
         QStringList names;
         for (qint64 code : lineCodes) {
-            names << text(spec.param) + QString::number(names.size() + 1);
+            names << text(entry.param) + QString::number(names.size() + 1);
             s.params.emplace_back(names.last(), db::Value(double(code)));
         }
         s.addLine(u"  AND "_s + column + u" IN (:"_s + names.join(u", :"_s) + u")"_s);
@@ -222,29 +222,29 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
             return;
         s.addLine(u"  AND "_s + column + u" = DECODE(:ID_TABELA_PCP,0, "_s + column +
                   u",:ID_TABELA_PCP)"_s);
-        s.bind(text(spec.param), f.productionOrder.code);
+        s.bind(text(entry.param), f.productionOrder.code);
         return;
     default:
         break;
     }
-    switch (spec.kind) {
-    case FilterSpec::Kind::Code:
-        s.addLine(comparison(spec, summary));
-        s.bind(text(spec.param), (f.*spec.code).code);
+    switch (entry.kind) {
+    case FilterEntry::Kind::Code:
+        s.addLine(comparison(entry, summary));
+        s.bind(text(entry.param), (f.*entry.code).code);
         return;
-    case FilterSpec::Kind::Text:
-        s.addLine(comparison(spec, summary));
-        s.bind(text(spec.param), (f.*spec.text).text);
+    case FilterEntry::Kind::Text:
+        s.addLine(comparison(entry, summary));
+        s.bind(text(entry.param), (f.*entry.text).text);
         return;
-    case FilterSpec::Kind::Range: {
-        const DateRange& range = f.*spec.range;
+    case FilterEntry::Kind::Range: {
+        const DateRange& range = f.*entry.range;
         // A range of days takes its last day whole; the movement range has
         // its own hours and minutes.
-        const QString end = spec.withTime ? QString() : wholeLastDay;
-        s.addLine(u"  AND "_s + column + u" between :"_s + text(spec.param) + u" and :"_s +
-                  text(spec.param2) + end);
-        s.bind(text(spec.param), range.from);
-        s.bind(text(spec.param2), range.to);
+        const QString end = entry.withTime ? QString() : wholeLastDay;
+        s.addLine(u"  AND "_s + column + u" between :"_s + text(entry.param) + u" and :"_s +
+                  text(entry.param2) + end);
+        s.bind(text(entry.param), range.from);
+        s.bind(text(entry.param2), range.to);
         return;
     }
     }
@@ -259,8 +259,8 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
 // box of the company; Oracle runs either form as the same semi-join.
 void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportFilters& f, bool summary)
 {
-    const FilterSpec& spec = filterSpec(Filter::SlaughterLot);
-    const QString column = text(summary ? spec.viewColumn : spec.reportColumn);
+    const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
+    const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
     s.addLine(u"  AND "_s + column + u" IN (SELECT "_s +
               (summary ? u"IPL_LOTE.NUMERO_CAIXA"_s : u"LE_LOTE.ID_ITEM_PEDIDO_LOTE"_s));
     s.addLine(u"                FROM ZETRA_PEC.LOTE_ABATE LA_LOTE"_s);
@@ -269,18 +269,18 @@ void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportFilters& 
     s.addLine(u"                   , ZETRA_PCP.LOTE_ENTRADA LE_LOTE"_s);
     if (summary)
         s.addLine(u"                   , ZETRA_VEN.ITEM_PEDIDO_LOTE IPL_LOTE"_s);
-    s.addLine(u"               WHERE LA_LOTE.NUMERO_LOTE = :"_s + text(spec.param));
+    s.addLine(u"               WHERE LA_LOTE.NUMERO_LOTE = :"_s + text(entry.param));
     if (f.slaughterDate.isValid())
-        s.addLine(u"                 AND TRUNC(LA_LOTE.DATA_ABATE) = :"_s + text(spec.param2));
+        s.addLine(u"                 AND TRUNC(LA_LOTE.DATA_ABATE) = :"_s + text(entry.param2));
     s.addLine(u"                 AND RA_LOTE.ID_LOTE_ABATE = LA_LOTE.ID_LOTE_ABATE"_s);
     s.addLine(u"                 AND Q_LOTE.ID_REGISTRO_ABATE = RA_LOTE.ID_REGISTRO_ABATE"_s);
     s.addLine(u"                 AND LE_LOTE.ID_LOTE_ENTRADA = Q_LOTE.ID_LOTE_ENTRADA"_s +
               QString(summary ? QString() : u")"_s));
     if (summary)
         s.addLine(u"                 AND IPL_LOTE.ID_ITEM_PEDIDO_LOTE = LE_LOTE.ID_ITEM_PEDIDO_LOTE)"_s);
-    s.bind(text(spec.param), f.slaughterLot.code);
+    s.bind(text(entry.param), f.slaughterLot.code);
     if (f.slaughterDate.isValid())
-        s.bind(text(spec.param2), QDateTime(f.slaughterDate, QTime(0, 0)));
+        s.bind(text(entry.param2), QDateTime(f.slaughterDate, QTime(0, 0)));
 }
 
 // Who may see an order of \a alias: in region mode a user whose flag is 1
@@ -336,15 +336,15 @@ Statement ReportQueryAssembly::recallStatement(const ReportFilters& filters)
 
 Statement ReportQueryAssembly::slaughterLots(double number, const QDate& day)
 {
-    const FilterSpec& spec = filterSpec(Filter::SlaughterLot);
+    const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
     Statement s;
     s.addLine(u"SELECT LA.NUMERO_LOTE, LA.DATA_ABATE, LA.ORIGEM"_s);
     s.addLine(u"  FROM ZETRA_PEC.LOTE_ABATE LA"_s);
-    s.addLine(u" WHERE LA.NUMERO_LOTE = :"_s + text(spec.param));
-    s.bind(text(spec.param), number);
+    s.addLine(u" WHERE LA.NUMERO_LOTE = :"_s + text(entry.param));
+    s.bind(text(entry.param), number);
     if (day.isValid()) {
-        s.addLine(u"   AND TRUNC(LA.DATA_ABATE) = :"_s + text(spec.param2));
-        s.bind(text(spec.param2), QDateTime(day, QTime(0, 0)));
+        s.addLine(u"   AND TRUNC(LA.DATA_ABATE) = :"_s + text(entry.param2));
+        s.bind(text(entry.param2), QDateTime(day, QTime(0, 0)));
     }
     s.addLine(u" ORDER BY LA.DATA_ABATE, LA.ID_LOTE_ABATE"_s);
     return s;

@@ -12,7 +12,7 @@
 
 namespace report {
 
-struct FilterSpec;
+struct FilterEntry;
 
 /// How the shipping-check window turns its filters into the report query
 /// `Q_Expedicao` and the slaughter-lot summary `Q_ResumoAbate`: the six stored
@@ -103,7 +103,7 @@ public:
 
 private:
     static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
-    static void appendFilter(Statement& statement, const FilterSpec& spec,
+    static void appendFilter(Statement& statement, const FilterEntry& entry,
                              const ReportFilters& filters, const std::vector<qint64>& lineCodes,
                              bool summary);
     static void appendSlaughterLot(Statement& statement, const ReportFilters& filters,

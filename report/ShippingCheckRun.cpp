@@ -71,9 +71,9 @@ ReportFilters ShippingCheckRun::normalised(ReportFilters request)
     if (!request.slaughterLot.on)
         request.slaughterDate = QDate();
     // An unticked code filter narrows nothing and names nothing.
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.kind == FilterSpec::Kind::Code && !(request.*spec.code).on)
-            (request.*spec.code).code = 0;
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.kind == FilterEntry::Kind::Code && !(request.*entry.code).on)
+            (request.*entry.code).code = 0;
     }
     return request;
 }
@@ -83,7 +83,7 @@ ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) const
 {
     const auto selected = [&](bool countProductionOrder) {
-        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterSpec& s) {
+        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterEntry& s) {
             return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
                    s.on(request);
         });
@@ -103,7 +103,7 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
         {Filter::Invoicing, QT_TR_NOOP("Data de Faturamento Inválida!!!")},
     };
     for (const auto& r : ranges) {
-        const DateRange& range = request.*filterSpec(r.filter).range;
+        const DateRange& range = request.*filterEntry(r.filter).range;
         if (range.on && range.from > range.to)
             return RunMessage{Kind::Warning, tr(r.message), r.filter};
     }

@@ -52,7 +52,7 @@ template <typename T> T* childOf(const QWidget* window, const char16_t* name)
 // One filter's controls, found by the names the filter table gives them.
 struct TF_RExpedicao::FilterControls
 {
-    const FilterSpec* spec;
+    const FilterEntry* entry;
     QCheckBox* box;
     QList<QWidget*> values;
     QToolButton* button = nullptr;
@@ -234,20 +234,20 @@ void TF_RExpedicao::retranslateUi()
 std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 {
     std::vector<FilterControls> all;
-    for (const FilterSpec& spec : filterTable()) {
-        FilterControls c{&spec, childOf<QCheckBox>(this, spec.box)};
-        c.values << childOf<QWidget>(this, spec.edit);
-        if (spec.edit2)
-            c.values << childOf<QWidget>(this, spec.edit2);
-        c.button = childOf<QToolButton>(this, spec.button);
-        c.name = childOf<QLabel>(this, spec.label);
-        if (spec.kind == FilterSpec::Kind::Code)
-            c.code = childOf<controls::TNumEdit>(this, spec.edit);
-        if (spec.kind == FilterSpec::Kind::Text)
-            c.text = childOf<QLineEdit>(this, spec.edit);
-        if (spec.kind == FilterSpec::Kind::Range) {
-            c.from = childOf<DateEdit>(this, spec.edit);
-            c.to = childOf<DateEdit>(this, spec.edit2);
+    for (const FilterEntry& entry : filterTable()) {
+        FilterControls c{&entry, childOf<QCheckBox>(this, entry.box)};
+        c.values << childOf<QWidget>(this, entry.edit);
+        if (entry.edit2)
+            c.values << childOf<QWidget>(this, entry.edit2);
+        c.button = childOf<QToolButton>(this, entry.button);
+        c.name = childOf<QLabel>(this, entry.label);
+        if (entry.kind == FilterEntry::Kind::Code)
+            c.code = childOf<controls::TNumEdit>(this, entry.edit);
+        if (entry.kind == FilterEntry::Kind::Text)
+            c.text = childOf<QLineEdit>(this, entry.edit);
+        if (entry.kind == FilterEntry::Kind::Range) {
+            c.from = childOf<DateEdit>(this, entry.edit);
+            c.to = childOf<DateEdit>(this, entry.edit2);
         }
         all.push_back(c);
     }
@@ -257,8 +257,8 @@ std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 // A range's fault is in its dates; any other filter's in its check box.
 QWidget* TF_RExpedicao::controlOf(Filter filter) const
 {
-    const FilterSpec& spec = filterSpec(filter);
-    return childOf<QWidget>(this, spec.kind == FilterSpec::Kind::Range ? spec.edit : spec.box);
+    const FilterEntry& entry = filterEntry(filter);
+    return childOf<QWidget>(this, entry.kind == FilterEntry::Kind::Range ? entry.edit : entry.box);
 }
 
 // An unchecked code filter always holds 0, which the lookups read as no
@@ -345,15 +345,15 @@ ReportFilters TF_RExpedicao::currentFilters() const
                                                     : ColumnHeading::DesossaEmbalagem;
     for (const FilterControls& c : filterControls()) {
         const bool on = c.box->isChecked();
-        switch (c.spec->kind) {
-        case FilterSpec::Kind::Code:
-            f.*c.spec->code = CodeFilter{on, double(c.code->value())};
+        switch (c.entry->kind) {
+        case FilterEntry::Kind::Code:
+            f.*c.entry->code = CodeFilter{on, double(c.code->value())};
             break;
-        case FilterSpec::Kind::Text:
-            f.*c.spec->text = TextFilter{on, c.text->text()};
+        case FilterEntry::Kind::Text:
+            f.*c.entry->text = TextFilter{on, c.text->text()};
             break;
-        case FilterSpec::Kind::Range:
-            f.*c.spec->range = DateRange{on, dateOf(c.from), dateOf(c.to)};
+        case FilterEntry::Kind::Range:
+            f.*c.entry->range = DateRange{on, dateOf(c.from), dateOf(c.to)};
             break;
         }
     }
