@@ -233,7 +233,9 @@ void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + services_.databaseUser());
+    const QString user = services_.databaseUser();
+    setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + user);
+    report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppTituloRecolhimento"_s, s.title);
     setText(report, u"ppEmpresaRecolhimento"_s, s.companyName);
     setText(report, u"ppLotesRecolhimento"_s, s.slaughterLots);

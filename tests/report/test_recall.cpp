@@ -293,6 +293,10 @@ protected:
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         return command(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out;
     }
+    static QString recallPdfInfo(const QString& user)
+    {
+        return command(u"pdfinfo"_s, {plant->dir.filePath(user + u".pdf"_s)}).out;
+    }
 };
 
 // The rows of the analytic report for the lot: exactly the orders that
@@ -336,6 +340,11 @@ TEST_F(RecallRender, PdfNamesEveryCustomerAndTheLot)
         << text.toStdString();
     EXPECT_FALSE(text.contains(u"Empório Delta"_s)) << "the older lot 77 is not this one";
     EXPECT_FALSE(text.contains(u"Lista restrita"_s));
+    // The file is known by the list's title and its maker, not the engine's.
+    const QString info = recallPdfInfo(u"CONFERENTE"_s);
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +Recolhimento de Lote de Abate\n"_s)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Creator: +expedicao\n"_s))) << info.toStdString();
 }
 
 TEST_F(RecallRender, RestrictedUserSeesHisCustomersAndTheRestrictionLine)
