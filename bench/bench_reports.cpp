@@ -10,7 +10,8 @@
 // The recall of one slaughter lot (the lot that went into the most boxes):
 // the recall list, the analytic report and the slaughter-lot summary with the
 // lot filter, as the report run assembles them, beside the lot's boxes
-// counted by a hand-written join from the lot down.
+// counted by a hand-written join from the lot down; then the whole recall run
+// to its PDF, as `expedicao render --recolhimento --pdf` makes it.
 //
 // bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
@@ -22,9 +23,11 @@
 #include "report/ReportQueryAssembly.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
 #include "tests/ReportRequests.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -319,21 +322,18 @@ void benchRecall(const QString& path, bool plans)
     cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r)});
     r.layout = report::Layout::Analitico;
     cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r)});
-    report::Statement summary;
-    summary.lines = report::ReportQueryAssembly::summaryBaseText();
-    report::ReportQueryAssembly::appendSummaryFilters(summary, r);
-    report::ReportQueryAssembly::appendSummaryPermission(summary, r);
-    report::ReportQueryAssembly::appendSummaryTail(summary);
-    cases.push_back({"resumo_abate (slaughter lots)", summary});
+    cases.push_back({"resumo_abate (slaughter lots)", requests::summaryStatement(r)});
     const QString filter = u"slaughter lot %1"_s.arg(lot);
-    for (const Case& k : cases) {
-        qint64 rows = 0;
-        const double took = seconds([&] { rows = runStatement(*c, k.statement); });
-        const double ref = seconds([&] {
+    const auto lotReference = [&] {
+        return seconds([&] {
             nativeValue(*c, u"SELECT COUNT(*), SUM(L.PESO) "_s + boxesOfLot +
                                 u" WHERE LA.NUMERO_LOTE = %1"_s.arg(lot));
         });
-        printRow(k.name, qPrintable(filter), rows, took, ref);
+    };
+    for (const Case& k : cases) {
+        qint64 rows = 0;
+        const double took = seconds([&] { rows = runStatement(*c, k.statement); });
+        printRow(k.name, qPrintable(filter), rows, took, lotReference());
         if (plans) {
             db::Query q(*c);
             k.statement.applyTo(q);
@@ -342,13 +342,38 @@ void benchRecall(const QString& path, bool plans)
                 std::printf("      %s\n", qPrintable(plan.value(3).toString()));
         }
     }
+
+    // What the clerk waits for: the whole recall run, from the request to the
+    // finished PDF (checks, both queries, print-time texts, layout, file).
+    QTemporaryDir out;
+    session::TDataModule_Library module(out.path());
+    session::DataModule_Library = &module;
+    module.Database1().adopt(c.get());
+    r.layout = report::Layout::Recolhimento;
+    r.title = report::ShippingCheckRun::defaultTitle(r.layout);
+    report::ShippingCheckRun run;
+    qint64 pages = 0;
+    const double took = seconds([&] {
+        if (const auto refused = run.prepare(r)) {
+            std::fprintf(stderr, "recall refused: %s\n", qPrintable(refused->text));
+            return;
+        }
+        run.writePdf(out.filePath(u"recall.pdf"_s), [&](int laidOut) {
+            pages = laidOut;
+            return true;
+        });
+    });
+    run.release();
+    printRow("recall list, PDF (pages)", qPrintable(filter), pages, took, lotReference());
+    module.Database1().adopt(nullptr);
+    session::DataModule_Library = nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QList<qint64> sizes = {100000, 1000000};
     quint64 variant = 1;
     bool plans = false;
