@@ -1,6 +1,8 @@
 #include "report/FilterLookups.h"
 
+#include "db/Query.h"
 #include "session/DatabaseRoutines.h"
+#include "session/TDataModule_Library.h"
 
 #include <QRegularExpression>
 
@@ -8,6 +10,22 @@
 namespace report {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The titles of the lookups' columns, as the grid and the column list show
+// them (forms::QueryTableModel::columnTitle).
+[[maybe_unused]] const char* const columnTitles[] = {
+    QT_TRANSLATE_NOOP("ColumnTitle", "Romaneio"),     QT_TRANSLATE_NOOP("ColumnTitle", "Data"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Região Venda"), QT_TRANSLATE_NOOP("ColumnTitle", "Equipe Venda"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Pedido"),       QT_TRANSLATE_NOOP("ColumnTitle", "Agente"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Descrição"),    QT_TRANSLATE_NOOP("ColumnTitle", "Código"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Cliente"),      QT_TRANSLATE_NOOP("ColumnTitle", "Produto"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Nome"),         QT_TRANSLATE_NOOP("ColumnTitle", "Descricao"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Número"),
+};
+
+} // namespace
 
 namespace {
 
@@ -366,6 +384,71 @@ QString FilterLookups::lookupName(FilterLookup lookup, bool regionMode, qint64 c
     const db::Value name = session::LookupValue(check.table, check.field, check.keyField,
                                                 db::Value(code), check.condition);
     return name.isNull() ? QString() : name.toString();
+}
+
+namespace {
+
+// The column of the lookup's statement that holds the code.
+QString codeColumn(FilterLookup lookup)
+{
+    switch (lookup) {
+    case FilterLookup::PackingList:
+        return u"Romaneio"_s;
+    case FilterLookup::Order:
+        return u"Pedido"_s;
+    case FilterLookup::Agent:
+        return u"Agente"_s;
+    case FilterLookup::Product:
+        return u"Produto"_s;
+    case FilterLookup::ProductionOrder:
+        return u"Número"_s;
+    case FilterLookup::Region:
+    case FilterLookup::Customer:
+        break;
+    }
+    return u"Código"_s;
+}
+
+} // namespace
+
+bool FilterLookups::offers(FilterLookup lookup, const LookupContext& context, qint64 code)
+{
+    LookupContext unnarrowed;
+    unnarrowed.regionMode = context.regionMode;
+    unnarrowed.company = context.company;
+    unnarrowed.visualizarRegioes = context.visualizarRegioes;
+    const Statement offered = statement(lookup, unnarrowed);
+    Statement s;
+    s.lines << u"SELECT 1 FROM ("_s << offered.lines
+            << u") WHERE \""_s + codeColumn(lookup) + u"\" = :CODIGO_PROCURADO"_s;
+    s.params = offered.params;
+    s.bind(u"CODIGO_PROCURADO"_s, double(code));
+    db::Query q(session::dataBase());
+    s.applyTo(q);
+    q.open();
+    return !q.eof();
+}
+
+std::optional<FilterLookup> FilterLookups::lookupOf(Filter filter)
+{
+    switch (filter) {
+    case Filter::Region:
+        return FilterLookup::Region;
+    case Filter::PackingList:
+        return FilterLookup::PackingList;
+    case Filter::Order:
+        return FilterLookup::Order;
+    case Filter::Agent:
+        return FilterLookup::Agent;
+    case Filter::Customer:
+        return FilterLookup::Customer;
+    case Filter::Product:
+        return FilterLookup::Product;
+    case Filter::ProductionOrder:
+        return FilterLookup::ProductionOrder;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace report

@@ -2,9 +2,12 @@
 
 #include "report/reportrun_export.h"
 
+#include "report/FilterTable.h"
 #include "report/Statement.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace report {
 
@@ -76,6 +79,14 @@ public:
     /// column of the first row as text, empty when nothing is found.
     /// Database errors propagate as db::Error.
     static QString lookupName(FilterLookup lookup, bool regionMode, qint64 code);
+    /// Whether \a code is one the lookup of \a lookup would offer the user
+    /// for the company and the mode of \a context, narrowed by no other
+    /// filter: a code that does not exist, belongs to another company or
+    /// lies outside the user's regions or teams is not. Database errors
+    /// propagate as db::Error.
+    static bool offers(FilterLookup lookup, const LookupContext& context, qint64 code);
+    /// The lookup of the code filter \a filter (the product lines have none).
+    static std::optional<FilterLookup> lookupOf(Filter filter);
 };
 
 } // namespace report

@@ -12,6 +12,7 @@
 #include "output/CupsPrinter.h"
 #include "output/WriteError.h"
 #include "output/QueryDataSource.h"
+#include "session/Language.h"
 #include "session/TDataModule_Library.h"
 
 #include <QDir>
@@ -44,6 +45,13 @@ struct ShippingCheckRun::Private
 ShippingCheckRun::ShippingCheckRun(Services services)
     : d(std::make_unique<Private>(std::move(services)))
 {
+    session::Language::instance().addCatalog(catalogName());
+}
+
+QString ShippingCheckRun::catalogName()
+{
+    // A copy on the heap: the list of catalogs outlives this library.
+    return QString::fromLatin1("reportrun");
 }
 
 ShippingCheckRun::~ShippingCheckRun() = default;
@@ -103,6 +111,10 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
                           tr("É Necessário escolher mais uma das opções ou informar um número de "
                              "Ordem de Produção!!!"),
                           Filter::ProductionOrder};
+    // A ticked code filter narrows the report to its code: without one it
+    // would select nothing, and the clerk would look for a missing right.
+    if (std::optional<RunMessage> unset = uncodedFilter(request))
+        return unset;
     const double packingList = request.packingList.on ? request.packingList.code : 0;
     const double order = request.order.on ? request.order.code : 0;
     if (packingList != 0 || order != 0) {
@@ -115,7 +127,71 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
                                  "favor, verifique!"),
                               std::nullopt};
     }
+    return unknownCode(request);
+}
+
+QString ShippingCheckRun::filterCaption(Filter filter, bool regionMode)
+{
+    if (filter == Filter::Region && !regionMode)
+        return tr("Equipe");
+    return filterSpec(filter).translatedCaption();
+}
+
+QString ShippingCheckRun::noCodeMessage(Filter filter, bool regionMode)
+{
+    return tr("%1: informe um código ou desmarque o filtro.")
+        .arg(filterCaption(filter, regionMode));
+}
+
+QString ShippingCheckRun::unknownCodeMessage(Filter filter, bool regionMode, qint64 code)
+{
+    return tr("%1: o código %2 não existe ou o seu usuário não tem acesso a ele.")
+        .arg(filterCaption(filter, regionMode))
+        .arg(code);
+}
+
+std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& request) const
+{
+    for (const FilterSpec& spec : filterTable()) {
+        if (spec.kind != FilterSpec::Kind::Code || !spec.on(request))
+            continue;
+        if (qint64(std::llround((request.*spec.code).code)) <= 0)
+            return RunMessage{Kind::Warning, noCodeMessage(spec.id, request.regionMode), spec.id};
+    }
     return std::nullopt;
+}
+
+// Each ticked code must be one its lookup offers: of the company, and in the
+// user's regions or teams.
+std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportFilters& request) const
+{
+    LookupContext context;
+    context.regionMode = request.regionMode;
+    context.company = request.company;
+    bool permissionRead = false;
+    for (const FilterSpec& spec : filterTable()) {
+        const std::optional<FilterLookup> lookup = FilterLookups::lookupOf(spec.id);
+        if (!lookup || !spec.on(request))
+            continue;
+        if (!permissionRead) {
+            context.visualizarRegioes = regionPermission();
+            permissionRead = true;
+        }
+        const qint64 code = qint64(std::llround((request.*spec.code).code));
+        if (!FilterLookups::offers(*lookup, context, code))
+            return RunMessage{Kind::Warning, unknownCodeMessage(spec.id, request.regionMode, code),
+                              spec.id};
+    }
+    return std::nullopt;
+}
+
+// The user's flag for seeing every sales region; null without an employee row.
+db::Value ShippingCheckRun::regionPermission() const
+{
+    db::Query q(session::dataBase());
+    statements::regionPermission().applyTo(q);
+    q.open();
+    return q.eof() ? db::Value() : q.value(0);
 }
 
 // --- the run -------------------------------------------------------------------------

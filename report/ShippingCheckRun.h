@@ -62,6 +62,17 @@ public:
 
     /// The title a layout gives the report until the clerk types another.
     static QString defaultTitle(Layout layout);
+    /// The name of the run's translations (":/i18n/reportrun_es.qm", ...):
+    /// its messages, the filter captions and the lookups' column titles.
+    static QString catalogName();
+
+    /// The caption of \a filter as the window shows it ("Equipe" for the
+    /// region filter in team mode), in the module's language.
+    static QString filterCaption(Filter filter, bool regionMode);
+    /// The refusal of a ticked code filter without a code.
+    static QString noCodeMessage(Filter filter, bool regionMode);
+    /// The refusal of a code that its filter's lookup does not offer.
+    static QString unknownCodeMessage(Filter filter, bool regionMode, qint64 code);
     /// \a request as the report reads it: a production order is reported
     /// only in the analytic layout, and the synthetic layout has no box
     /// number to filter by.
@@ -69,8 +80,10 @@ public:
 
     /// The checks of the print action, in the order the clerk meets them:
     /// something selected besides the region, ranges in order, a production
-    /// order alone naming one, and a packing list or order with shipped
-    /// items. The refusal, if any.
+    /// order alone naming one, every ticked code filter naming a code, a
+    /// packing list or order with shipped items, and every ticked code one
+    /// the filter's lookup offers the user. The refusal, if any, names the
+    /// filter at fault.
     std::optional<RunMessage> check(const ReportFilters& request) const;
 
     /// Everything up to the output: check(), the two statements, the queries
@@ -111,6 +124,9 @@ public:
     void release();
 
 private:
+    std::optional<RunMessage> uncodedFilter(const ReportFilters& request) const;
+    std::optional<RunMessage> unknownCode(const ReportFilters& request) const;
+    db::Value regionPermission() const;
     PrintTimeState workOutPrintTimeState(const ReportFilters& request) const;
     void setColumnItems(const ReportFilters& request);
     void setSyntheticItems(const ReportFilters& request);

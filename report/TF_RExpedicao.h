@@ -149,6 +149,8 @@ private:
                     void (TF_RExpedicao::*exit)(QObject*));
     void showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
                       const QString& whenZero);
+    const FilterSpec* filterOfField(const QWidget* field) const;
+    void refuseCode(controls::TNumEdit* field, const QString& text);
     void B_RegiaoClick(QObject* Sender);
     void B_RomaneioClick(QObject* Sender);
     void B_PedidoClick(QObject* Sender);
@@ -169,7 +171,11 @@ private:
     void prepareRun();
     QWidget* controlOf(Filter filter) const;
 
+    void focusFirstField();
+
     QString filtroDigitacaoPedido_;
+    /// The code field whose refusal is being shown.
+    QWidget* refusingField_ = nullptr;
     db::Value visualizarRegioes_;
     /// The report run of every action of this window.
     std::unique_ptr<ShippingCheckRun> run_;

@@ -8,9 +8,13 @@
 
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
+#include "forms/SilentAbort.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -191,14 +195,32 @@ void TF_RExpedicao::B_LinhasClick(QObject*)
 
 // --- the name checks ------------------------------------------------------------------
 
-// An unknown code empties the label and stays in the field: the report
-// uses it as typed.
+// The code filter of the code field \a field.
+const FilterSpec* TF_RExpedicao::filterOfField(const QWidget* field) const
+{
+    for (const FilterSpec& spec : filterTable()) {
+        if (spec.kind == FilterSpec::Kind::Code && spec.edit &&
+            field->objectName() == QString::fromUtf16(spec.edit))
+            return &spec;
+    }
+    return nullptr;
+}
+
+// A ticked filter must narrow the report to a code the clerk may see: left
+// at 0, or with a code its lookup does not offer, it would select nothing.
+// The field is refused as it is left, unless the focus goes to the filter's
+// own check box, where the clerk unticks it.
 void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
                                  const QString& whenZero)
 {
     const qint64 code = codeOf(field);
+    const FilterSpec* spec = filterOfField(field);
+    auto* box = spec ? findChild<QCheckBox*>(QString::fromUtf16(spec->box)) : nullptr;
+    const bool ticked = box && box->isChecked() && QApplication::focusWidget() != box;
     if (code == 0) {
         label->setText(whenZero);
+        if (ticked)
+            refuseCode(field, ShippingCheckRun::noCodeMessage(spec->id, regionMode()));
         return;
     }
     // A packing list or order without shipped items stops here, with its
@@ -208,6 +230,26 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
     else if (lookup == FilterLookup::Order)
         CheckShippedItems(0, double(code));
     label->setText(FilterLookups::lookupName(lookup, regionMode(), code));
+    if (ticked && !FilterLookups::offers(lookup, lookupContext(), code)) {
+        label->clear();
+        refuseCode(field, ShippingCheckRun::unknownCodeMessage(spec->id, regionMode(), code));
+    }
+}
+
+// Tells the clerk which field is wrong and takes the cursor back there; the
+// code stays as typed. A field the focus passes through while the message
+// takes it back says nothing of its own.
+void TF_RExpedicao::refuseCode(controls::TNumEdit* field, const QString& text)
+{
+    if (refusingField_ && refusingField_ != field)
+        return;
+    refusingField_ = field;
+    const auto done = qScopeGuard([this] { refusingField_ = nullptr; });
+    message(forms::MessageDialog::Kind::Warning, text);
+    QApplication::setActiveWindow(this);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    throw forms::SilentAbort();
 }
 
 void TF_RExpedicao::nEdit1Exit(QObject*)
@@ -235,9 +277,11 @@ void TF_RExpedicao::nEdit5Exit(QObject*)
     showCodeName(FilterLookup::Agent, nEdit5, Label8, QString());
 }
 
+// "<Todas>" is the unticked region filter's: ticked, it names a region.
 void TF_RExpedicao::nEdit6Exit(QObject*)
 {
-    showCodeName(FilterLookup::Region, nEdit6, Label10, tr("<Todas>"));
+    showCodeName(FilterLookup::Region, nEdit6, Label10,
+                 cbRegiao->isChecked() ? QString() : tr("<Todas>"));
 }
 
 void TF_RExpedicao::nEdit7Exit(QObject*)
