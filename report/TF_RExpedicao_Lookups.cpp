@@ -219,7 +219,9 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
     const bool ticked = box && box->isChecked() && QApplication::focusWidget() != box;
     if (code == 0) {
         label->setText(whenZero);
-        if (ticked)
+        // A field passed through untouched is left to the print action's
+        // check; one the clerk emptied is refused here.
+        if (ticked && field->isModified())
             refuseCode(field, ShippingCheckRun::noCodeMessage(spec->id, regionMode()));
         return;
     }

@@ -457,6 +457,7 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
          QString(), true},
         {"an order that does not exist",
          [&] {
+             check(u"cbRomaneio"_s, false);
              check(u"cbPedido"_s);
              type(u"nEdit2"_s, u"1234"_s);
          },
