@@ -222,7 +222,7 @@ int generatePlant(qint64 boxes, quint64 variant, const QString& path)
     const QString partial = path + u".part"_s;
     QFile::remove(partial);
     {
-        auto c = db::Connection::openEmbedded(partial, u"CONFERENTE"_s);
+        auto c = db::Connection::createEmbedded(partial, u"CONFERENTE"_s);
         c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                          u"PRAGMA cache_size = -262144;"_s);
         server::PlantGenerator generator({boxes, variant, QString::fromUtf8(benchPassword)});

@@ -1,5 +1,11 @@
 #include "engine/Document.h"
 
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+
+#include <QIODevice>
+#include <optional>
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
@@ -7,12 +13,12 @@
 #include "engine/Error.h"
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
+#include "engine/TextFit_p.h"
 #include "engine/TextMeasure_p.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +46,58 @@ int Document::Private::imageId(const QImage& image)
     images.push_back(image);
     return *imageIds.insert(image.cacheKey(), int(images.size()) - 1);
 }
+
+namespace {
+
+/// The document's metadata packet: the one place a PDF file names its
+/// author, since the writer's information dictionary has no room for it.
+// The PDF writer's device over an atomic file: every byte it hands over is
+// written and checked; the first failure is kept for the caller, as the
+// writer cannot carry an exception.
+class CheckedDevice : public QIODevice
+{
+public:
+    explicit CheckedDevice(files::AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    std::optional<files::FileError> failure;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failure)
+            return -1;
+        try {
+            file_.write(QByteArrayView(data, size));
+            return size;
+        } catch (const files::FileError& e) {
+            failure = e;
+            return -1;
+        }
+    }
+
+private:
+    files::AtomicFile& file_;
+};
+
+QByteArray xmpMetadata(const DocumentInfo& info)
+{
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+    QByteArray xmp = "<?xpacket begin='\xef\xbb\xbf' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                     "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                     "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                     "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                     " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n";
+    xmp += "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(info.title) +
+           "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!info.author.isEmpty())
+        xmp += "<dc:creator><rdf:Seq><rdf:li>" + escaped(info.author) +
+               "</rdf:li></rdf:Seq></dc:creator>\n";
+    if (!info.creator.isEmpty())
+        xmp += "<xmp:CreatorTool>" + escaped(info.creator) + "</xmp:CreatorTool>\n";
+    return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+} // namespace
 
 Document::Document(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
@@ -69,7 +127,9 @@ std::vector<PageItem> Document::pageItems(int index) const
     OpReader reader(page);
     OpHeader op;
     QStringView text;
-    while (reader.next(op, text)) {
+    FreeSpan span;
+    TextMeasure measure;
+    while (reader.next(op, text, &span)) {
         PageItem item;
         item.rect = QRect(op.x, op.y, op.w, op.h);
         switch (op.kind) {
@@ -77,10 +137,15 @@ std::vector<PageItem> Document::pageItems(int index) const
         case OpKind::PageText:
             item.kind = PageItem::Kind::Text;
             item.text = text.toString();
-            if (op.kind == OpKind::PageText)
+            item.font = d->fonts[op.resource].font;
+            if (op.kind == OpKind::PageText) {
                 item.text.replace(u"{pages}"_s, QString::number(pageCount()))
                     .replace(u"{page}"_s, QString::number(index + 1));
-            item.font = d->fonts[op.resource].font;
+                const NumberFit fit = fitPageCounter(measure, op, span, item.text, item.font);
+                item.rect = QRect(fit.left, op.y, fit.width, op.h);
+                if (fit.scale != 1.0)
+                    item.font = TextMeasure::scaled(item.font, fit.scale);
+            }
             item.alignment = op.align == AlignRight    ? Qt::AlignRight
                              : op.align == AlignCenter ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
@@ -100,17 +165,29 @@ std::vector<PageItem> Document::pageItems(int index) const
 
 void Document::writePdf(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+    try {
+        files::AtomicFile file(fileName);
+        CheckedDevice device(file);
+        writeTo(device, fileName);
+        if (device.failure)
+            throw *device.failure;
+        file.commit();
+    } catch (const files::FileError& failure) {
+        throw Error(failure.message());
+    }
+}
+
+void Document::writeTo(QIODevice& device, const QString& fileName) const
+{
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
                                      QPageSize::Millimeter, d->page.paperName));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(1200);
-        writer.setTitle(d->page.documentName);
-        writer.setCreator(d->page.documentName);
+        writer.setTitle(d->info.title);
+        writer.setCreator(d->info.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(d->info));
         QPainter painter;
         if (!painter.begin(&writer))
             throw Error(u"Cannot write %1"_s.arg(fileName));
@@ -123,8 +200,14 @@ void Document::writePdf(const QString& fileName) const
         }
         painter.end();
     }
-    if (!file.commit())
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+}
+
+DocumentInfo Document::info() const
+{
+    DocumentInfo info = d->info;
+    if (info.title.isEmpty())
+        info.title = d->page.documentName;
+    return info;
 }
 
 QPageLayout Document::pageLayout() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DocumentInfo.h"
 #include "engine/PageItem.h"
 #include "engine/PageSetup.h"
 #include "engine/engine_export.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+class QIODevice;
 class QPagedPaintDevice;
 class QPageLayout;
 
@@ -30,6 +32,9 @@ public:
     Document& operator=(const Document&) = delete;
 
     int pageCount() const;
+    /// The title, author and creator the report set; the title falls back to
+    /// the page set-up's document name.
+    DocumentInfo info() const;
     const PageSetup& page() const;
 
     /// Paints page \a index (0-based) so that the paper fills \a target, in the
@@ -51,6 +56,8 @@ public:
     void print(QPagedPaintDevice& device, int first = 1, int last = -1) const;
 
 private:
+    void writeTo(QIODevice& device, const QString& fileName) const;
+
     std::unique_ptr<Private> const d;
 };
 

@@ -280,7 +280,7 @@ bool ReportViewer::execPrintDialog(QPrinter& printer, int pageCount, QWidget* pa
 
 void ReportViewer::setUpPrinter(QPrinter& printer, const engine::Document& document)
 {
-    printer.setDocName(document.page().documentName);
+    printer.setDocName(document.info().title);
     printer.setFullPage(true);
     printer.setPageLayout(document.pageLayout());
     printer.setFromTo(1, document.pageCount());

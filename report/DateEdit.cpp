@@ -1,5 +1,7 @@
 #include "report/DateEdit.h"
 
+#include "session/Language.h"
+
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,6 +20,18 @@ DateEdit::DateEdit(Kind kind, QWidget* parent) : QDateTimeEdit(parent), kind_(ki
     setTime(QTime(0, 0));
     // The text's own clicks reach the line edit inside, not this widget.
     lineEdit()->installEventFilter(this);
+    followLanguage();
+    connect(&session::Language::instance(), &session::Language::changed, this,
+            &DateEdit::followLanguage);
+}
+
+// The calendar names its months and days in the module's language, not the
+// machine's.
+void DateEdit::followLanguage()
+{
+    const QLocale locale = session::Language::instance().locale();
+    setLocale(locale);
+    calendarWidget()->setLocale(locale);
 }
 
 DateEdit::~DateEdit() = default;

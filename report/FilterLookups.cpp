@@ -1,11 +1,13 @@
 #include "report/FilterLookups.h"
 
+#include "report/ReportQueryAssembly.h"
+
 #include "db/Query.h"
 #include "session/DatabaseRoutines.h"
 #include "session/TDataModule_Library.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
-
 
 namespace report {
 
@@ -16,18 +18,24 @@ namespace {
 // The titles of the lookups' columns, as the grid and the column list show
 // them (forms::QueryTableModel::columnTitle).
 [[maybe_unused]] const char* const columnTitles[] = {
-    QT_TRANSLATE_NOOP("ColumnTitle", "Romaneio"),     QT_TRANSLATE_NOOP("ColumnTitle", "Data"),
-    QT_TRANSLATE_NOOP("ColumnTitle", "Região Venda"), QT_TRANSLATE_NOOP("ColumnTitle", "Equipe Venda"),
-    QT_TRANSLATE_NOOP("ColumnTitle", "Pedido"),       QT_TRANSLATE_NOOP("ColumnTitle", "Agente"),
-    QT_TRANSLATE_NOOP("ColumnTitle", "Descrição"),    QT_TRANSLATE_NOOP("ColumnTitle", "Código"),
-    QT_TRANSLATE_NOOP("ColumnTitle", "Cliente"),      QT_TRANSLATE_NOOP("ColumnTitle", "Produto"),
-    QT_TRANSLATE_NOOP("ColumnTitle", "Nome"),         QT_TRANSLATE_NOOP("ColumnTitle", "Descricao"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Romaneio"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Data"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Região Venda"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Equipe Venda"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Pedido"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Agente"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Descrição"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Código"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Cliente"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Produto"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Nome"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Descricao"),
     QT_TRANSLATE_NOOP("ColumnTitle", "Número"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Lote"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Abate"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Origem"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Id"),
 };
-
-} // namespace
-
-namespace {
 
 // The search modes of the dialog, by their place in its list.
 constexpr int Iniciado = 1;
@@ -265,6 +273,34 @@ Clauses region(const LookupContext& context)
     return c;
 }
 
+// The slaughter lots whose meat reached an order of the company that the user
+// may see, newest first: the same number comes back over the years, so the
+// day and the origin tell the lots apart, and the lot's id is what the
+// dialog gives back.
+Clauses slaughterLot(bool regionMode)
+{
+    const ModeParts m = modeParts(regionMode, u"PED"_s);
+    Clauses c;
+    c.tag = tagShipping;
+    c.select = {u"LA.NUMERO_LOTE \"Lote\""_s, u"TRUNC(LA.DATA_ABATE) \"Abate\""_s,
+                u"LA.ORIGEM \"Origem\""_s, u"LA.ID_LOTE_ABATE \"Id\""_s};
+    c.from = {u"ZETRA_PEC.LOTE_ABATE LA"_s};
+    c.where = {u"EXISTS (SELECT 1 FROM ZETRA_PEC.REGISTRO_ABATE RA, ZETRA_PCP.QUARTEIO Q, "
+               u"ZETRA_PCP.LOTE_ENTRADA LE, ZETRA_VEN.ITEM_PEDIDO_LOTE IPL, "
+               u"ZETRA_VEN.ITEM_PEDIDO IP, ZETRA_VEN.PEDIDO PED"_s +
+               (m.from.isEmpty() ? QString() : u", "_s + m.from.join(u", "_s)) +
+               u" WHERE RA.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"
+               u" AND Q.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE"
+               u" AND LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"
+               u" AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"
+               u" AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"
+               u" AND PED.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"
+               u" AND PED.CODIGO_EMPRESA = :EMPRESA AND "_s +
+               narrowing(m.column, m.param) + u" AND "_s + m.permission + u')'};
+    c.orderBy = u"LA.DATA_ABATE DESC, LA.NUMERO_LOTE DESC"_s;
+    return c;
+}
+
 Clauses productionOrder()
 {
     Clauses c;
@@ -320,6 +356,9 @@ Statement FilterLookups::statement(FilterLookup lookup, const LookupContext& con
     case FilterLookup::ProductionOrder:
         c = productionOrder();
         break;
+    case FilterLookup::SlaughterLot:
+        c = slaughterLot(context.regionMode);
+        break;
     }
     Statement s = c.statement();
     bindUsed(s, context);
@@ -341,6 +380,9 @@ LookupSettings FilterLookups::settings(FilterLookup lookup)
         return {1, 2, Contendo};
     case FilterLookup::Product:
         return {1, 2, Iniciado};
+    case FilterLookup::SlaughterLot:
+        // The lot's id identifies one lot among those of the same number.
+        return {4, 1, Iniciado};
     }
     return {};
 }
@@ -374,13 +416,35 @@ NameCheck FilterLookups::nameCheck(FilterLookup lookup, bool regionMode)
         return {u"ZETRA_VEN.PRODUTO"_s, u"DESCRICAO"_s, u"CODIGO_PRODUTO"_s, {}};
     case FilterLookup::ProductionOrder:
         return {u"ZETRA_PCP.TABELA_PCP"_s, u"DESCRICAO"_s, u"ID_TABELA_PCP"_s, {}};
+    case FilterLookup::SlaughterLot:
+        return {u"ZETRA_PEC.LOTE_ABATE"_s,
+                u"TO_CHAR(DATA_ABATE, 'DD/MM/YYYY') || ' - ' || ORIGEM"_s,
+                u"NUMERO_LOTE"_s,
+                {}};
     }
     return {};
 }
 
-QString FilterLookups::lookupName(FilterLookup lookup, bool regionMode, qint64 code)
+QString FilterLookups::slaughterLotName(qint64 number, const QDate& day)
 {
-    const NameCheck check = nameCheck(lookup, regionMode);
+    db::Query q(session::dataBase());
+    ReportQueryAssembly::slaughterLots(double(number), day).applyTo(q);
+    QStringList lots;
+    for (q.open(); !q.eof(); q.next())
+        lots << q.field(u"DATA_ABATE"_s).toDateTime().toString(u"dd/MM/yyyy"_s) + u" - "_s +
+                    q.field(u"ORIGEM"_s).toString();
+    if (lots.size() <= 1)
+        return lots.value(0);
+    return QCoreApplication::translate("report::FilterLookups", "%1 lotes: %2")
+        .arg(lots.size())
+        .arg(lots.join(u"; "_s));
+}
+
+QString FilterLookups::lookupName(FilterLookup lookup, const LookupContext& context, qint64 code)
+{
+    if (!offers(lookup, context, code))
+        return QString();
+    const NameCheck check = nameCheck(lookup, context.regionMode);
     const db::Value name = session::LookupValue(check.table, check.field, check.keyField,
                                                 db::Value(code), check.condition);
     return name.isNull() ? QString() : name.toString();
@@ -402,6 +466,8 @@ QString codeColumn(FilterLookup lookup)
         return u"Produto"_s;
     case FilterLookup::ProductionOrder:
         return u"Número"_s;
+    case FilterLookup::SlaughterLot:
+        return u"Lote"_s;
     case FilterLookup::Region:
     case FilterLookup::Customer:
         break;

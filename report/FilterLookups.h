@@ -5,6 +5,7 @@
 #include "report/FilterTable.h"
 #include "report/Statement.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,7 @@ enum class FilterLookup {
     Customer,        ///< B_Cliente, nEdit4
     Product,         ///< B_Produto, nEdit3
     ProductionOrder, ///< b_Op, nEdit7
+    SlaughterLot,    ///< B_LoteAbate, nEdit8
 };
 
 /// What the window's lookups are narrowed by when a search button is
@@ -76,9 +78,11 @@ public:
     /// The name check of the code field of \a lookup in the mode.
     static NameCheck nameCheck(FilterLookup lookup, bool regionMode);
     /// The name of \a code by nameCheck() on the window's session: the first
-    /// column of the first row as text, empty when nothing is found.
-    /// Database errors propagate as db::Error.
-    static QString lookupName(FilterLookup lookup, bool regionMode, qint64 code);
+    /// column of the first row as text; empty when nothing is found, and
+    /// equally empty for a code that offers() refuses for \a context, so a
+    /// code of another company or outside the user's regions or teams reads
+    /// like one that does not exist. Database errors propagate as db::Error.
+    static QString lookupName(FilterLookup lookup, const LookupContext& context, qint64 code);
     /// Whether \a code is one the lookup of \a lookup would offer the user
     /// for the company and the mode of \a context, narrowed by no other
     /// filter: a code that does not exist, belongs to another company or
@@ -87,6 +91,12 @@ public:
     static bool offers(FilterLookup lookup, const LookupContext& context, qint64 code);
     /// The lookup of the code filter \a filter (the product lines have none).
     static std::optional<FilterLookup> lookupOf(Filter filter);
+    /// What the slaughter-lot label shows for lot \a number: the slaughter
+    /// day and origin of the lot of \a day, or of the one lot of the number;
+    /// for a number that several lots share (numbers start again over the
+    /// years), how many there are with each day and origin; empty when there
+    /// is none.
+    static QString slaughterLotName(qint64 number, const QDate& day);
 };
 
 } // namespace report

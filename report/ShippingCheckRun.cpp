@@ -10,8 +10,8 @@
 #include "engine/Error.h"
 #include "output/CsvWriter.h"
 #include "output/CupsPrinter.h"
-#include "output/WriteError.h"
 #include "output/QueryDataSource.h"
+#include "output/WriteError.h"
 #include "session/Language.h"
 #include "session/TDataModule_Library.h"
 
@@ -58,20 +58,30 @@ ShippingCheckRun::~ShippingCheckRun() = default;
 
 QString ShippingCheckRun::defaultTitle(Layout layout)
 {
-    return layout == Layout::Sintetico ? tr("Conferência de Expedição - Sintético")
-                                       : tr("Conferência de Expedição - Analítico");
+    switch (layout) {
+    case Layout::Sintetico:
+        return tr("Conferência de Expedição - Sintético");
+    case Layout::Recolhimento:
+        return tr("Recolhimento de Lote de Abate");
+    case Layout::Analitico:
+        break;
+    }
+    return tr("Conferência de Expedição - Analítico");
 }
 
 ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 {
-    if (request.productionOrder.on)
+    // The synthetic texts join no production-table item; the recall list does.
+    if (request.productionOrder.on && request.synthetic())
         request.layout = Layout::Analitico;
     if (request.synthetic())
         request.box = TextFilter{};
+    if (!request.slaughterLot.on)
+        request.slaughterDate = QDate();
     // An unticked code filter narrows nothing and names nothing.
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.kind == FilterSpec::Kind::Code && !(request.*spec.code).on)
-            (request.*spec.code).code = 0;
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.kind == FilterEntry::Kind::Code && !(request.*entry.code).on)
+            (request.*entry.code).code = 0;
     }
     return request;
 }
@@ -81,7 +91,7 @@ ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) const
 {
     const auto selected = [&](bool countProductionOrder) {
-        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterSpec& s) {
+        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterEntry& s) {
             return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
                    s.on(request);
         });
@@ -101,10 +111,12 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
         {Filter::Invoicing, QT_TR_NOOP("Data de Faturamento Inválida!!!")},
     };
     for (const auto& r : ranges) {
-        const DateRange& range = request.*filterSpec(r.filter).range;
+        const DateRange& range = request.*filterEntry(r.filter).range;
         if (range.on && range.from > range.to)
             return RunMessage{Kind::Warning, tr(r.message), r.filter};
     }
+    if (std::optional<RunMessage> refused = checkSlaughterLot(request))
+        return refused;
     // A production order alone must name one: an empty number reads 0 as well.
     if (request.productionOrder.on && !selected(false) && request.productionOrder.code == 0)
         return RunMessage{Kind::Warning,
@@ -115,26 +127,35 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
     // would select nothing, and the clerk would look for a missing right.
     if (std::optional<RunMessage> unset = uncodedFilter(request))
         return unset;
+    if (std::optional<RunMessage> unshipped = withoutShippedItems(request))
+        return unshipped;
+    return unknownCode(request);
+}
+
+// A packing list or order of another company or outside the user's regions
+// or teams reads like one without shipped items: one message for both.
+std::optional<RunMessage> ShippingCheckRun::withoutShippedItems(const ReportFilters& request) const
+{
     const double packingList = request.packingList.on ? request.packingList.code : 0;
     const double order = request.order.on ? request.order.code : 0;
-    if (packingList != 0 || order != 0) {
-        db::Query q(session::dataBase());
-        statements::shippedItems(packingList, order).applyTo(q);
-        q.open();
-        if (q.eof())
-            return RunMessage{Kind::Error,
-                              tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
-                                 "favor, verifique!"),
-                              std::nullopt};
-    }
-    return unknownCode(request);
+    if (packingList == 0 && order == 0)
+        return std::nullopt;
+    db::Query q(session::dataBase());
+    statements::shippedItems(packingList, order, request.company, request.regionMode).applyTo(q);
+    q.open();
+    if (!q.eof())
+        return std::nullopt;
+    return RunMessage{Kind::Error,
+                      tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
+                         "favor, verifique!"),
+                      std::nullopt};
 }
 
 QString ShippingCheckRun::filterCaption(Filter filter, bool regionMode)
 {
     if (filter == Filter::Region && !regionMode)
         return tr("Equipe");
-    return filterSpec(filter).translatedCaption();
+    return filterEntry(filter).translatedCaption();
 }
 
 QString ShippingCheckRun::noCodeMessage(Filter filter, bool regionMode)
@@ -150,13 +171,20 @@ QString ShippingCheckRun::unknownCodeMessage(Filter filter, bool regionMode, qin
         .arg(code);
 }
 
+// Production order 0 is no production order: ticked beside other filters it
+// narrows nothing, so it selects no less than the others do.
+bool ShippingCheckRun::needsCode(Filter filter)
+{
+    return filterEntry(filter).kind == FilterEntry::Kind::Code && filter != Filter::ProductionOrder;
+}
+
 std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& request) const
 {
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.kind != FilterSpec::Kind::Code || !spec.on(request))
+    for (const FilterEntry& entry : filterTable()) {
+        if (!needsCode(entry.id) || !entry.on(request))
             continue;
-        if (qint64(std::llround((request.*spec.code).code)) <= 0)
-            return RunMessage{Kind::Warning, noCodeMessage(spec.id, request.regionMode), spec.id};
+        if (qint64(std::llround((request.*entry.code).code)) <= 0)
+            return RunMessage{Kind::Warning, noCodeMessage(entry.id, request.regionMode), entry.id};
     }
     return std::nullopt;
 }
@@ -165,24 +193,33 @@ std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& r
 // user's regions or teams.
 std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportFilters& request) const
 {
+    // Read once, and only when a code is to be checked.
+    std::optional<LookupContext> context;
+    for (const FilterEntry& entry : filterTable()) {
+        const std::optional<FilterLookup> lookup = FilterLookups::lookupOf(entry.id);
+        if (!lookup || !entry.on(request))
+            continue;
+        const qint64 code = qint64(std::llround((request.*entry.code).code));
+        if (code <= 0)
+            continue;
+        if (!context)
+            context = lookupContext(request);
+        if (!FilterLookups::offers(*lookup, *context, code))
+            return RunMessage{Kind::Warning,
+                              unknownCodeMessage(entry.id, request.regionMode, code), entry.id};
+    }
+    return std::nullopt;
+}
+
+// What the lookups of \a request offer: its company, its mode and the user's
+// flag for seeing every sales region, narrowed by no other filter.
+LookupContext ShippingCheckRun::lookupContext(const ReportFilters& request) const
+{
     LookupContext context;
     context.regionMode = request.regionMode;
     context.company = request.company;
-    bool permissionRead = false;
-    for (const FilterSpec& spec : filterTable()) {
-        const std::optional<FilterLookup> lookup = FilterLookups::lookupOf(spec.id);
-        if (!lookup || !spec.on(request))
-            continue;
-        if (!permissionRead) {
-            context.visualizarRegioes = regionPermission();
-            permissionRead = true;
-        }
-        const qint64 code = qint64(std::llround((request.*spec.code).code));
-        if (!FilterLookups::offers(*lookup, context, code))
-            return RunMessage{Kind::Warning, unknownCodeMessage(spec.id, request.regionMode, code),
-                              spec.id};
-    }
-    return std::nullopt;
+    context.visualizarRegioes = regionPermission();
+    return context;
 }
 
 // The user's flag for seeing every sales region; null without an employee row.
@@ -192,6 +229,31 @@ db::Value ShippingCheckRun::regionPermission() const
     statements::regionPermission().applyTo(q);
     q.open();
     return q.eof() ? db::Value() : q.value(0);
+}
+
+// A recall names its lot; a lot filter names a lot that exists, so that a
+// wrong number is never taken for a lot that reached no customer.
+std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilters& request) const
+{
+    if (request.recall() && !request.slaughterLot.on)
+        return RunMessage{Kind::Warning,
+                          tr("A impressão \"Recolhimento\" precisa do filtro \"Lote de Abate\": "
+                             "marque-o e informe o lote a recolher."),
+                          Filter::SlaughterLot};
+    if (!request.slaughterLot.on)
+        return std::nullopt;
+    if (request.slaughterLot.code <= 0)
+        return RunMessage{Kind::Warning, tr("Informe o número do Lote de Abate!!!"),
+                          Filter::SlaughterLot};
+    if (!slaughterLotsOf(request).isEmpty())
+        return std::nullopt;
+    const QString number = QString::number(qint64(std::llround(request.slaughterLot.code)));
+    return RunMessage{Kind::Warning,
+                      request.slaughterDate.isValid()
+                          ? tr("Não há Lote de Abate %1 abatido em %2.")
+                                .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
+                          : tr("Não há Lote de Abate %1.").arg(number),
+                      Filter::SlaughterLot};
 }
 
 // --- the run -------------------------------------------------------------------------
@@ -206,7 +268,8 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
         return refused;
     d->request = request;
 
-    Statement report = ReportQueryAssembly::reportStatement(request);
+    Statement report = request.recall() ? ReportQueryAssembly::recallStatement(request)
+                                        : ReportQueryAssembly::reportStatement(request);
     setColumnItems(request);
     if (request.synthetic())
         setSyntheticItems(request);
@@ -224,11 +287,11 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
                           std::nullopt};
     }
 
-    Statement summary;
-    summary.lines = ReportQueryAssembly::summaryBaseText();
-    ReportQueryAssembly::appendSummaryFilters(summary, request);
-    ReportQueryAssembly::appendSummaryPermission(summary, request);
-    ReportQueryAssembly::appendSummaryTail(summary);
+    // The recall list's lots are the ones it recalls: its header names them.
+    const Statement summary =
+        request.recall()
+            ? ReportQueryAssembly::slaughterLots(request.slaughterLot.code, request.slaughterDate)
+            : ReportQueryAssembly::summaryStatement(request);
     d->summaryStatement = summary;
     d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
     summary.applyTo(*d->Q_ResumoAbate);
@@ -237,10 +300,10 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
     d->state = workOutPrintTimeState(request);
     d->boxes = std::make_unique<output::QueryDataSource>(*d->Q_Expedicao);
     d->lots = std::make_unique<output::QueryDataSource>(*d->Q_ResumoAbate);
-    const ReportTemplate layout =
-        request.synthetic() ? ReportTemplate::ppSintetico : ReportTemplate::ppAnalitico;
-    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_,
-                                    d->state);
+    const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
+                                  : request.synthetic() ? ReportTemplate::ppSintetico
+                                                        : ReportTemplate::ppAnalitico;
+    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_, d->state);
     return std::nullopt;
 }
 
@@ -334,11 +397,11 @@ void ShippingCheckRun::release()
 // code named as leaving its field names it, each range as its fields show it.
 PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) const
 {
+    const LookupContext context = lookupContext(r);
     const auto code = [&](const CodeFilter& filter, FilterLookup lookup) {
         const qint64 value = qint64(std::llround(filter.code));
         return PrintTimeState::Code{
-            filter.code, value > 0 ? FilterLookups::lookupName(lookup, r.regionMode, value)
-                                   : QString()};
+            filter.code, value > 0 ? FilterLookups::lookupName(lookup, context, value) : QString()};
     };
     const auto range = [](const DateRange& range, bool withTime) {
         const QString format = withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
@@ -367,7 +430,44 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) c
     s.packing = range(r.packing, false);
     s.movement = range(r.movement, true);
     s.invoicing = range(r.invoicing, false);
+    s.recall = r.recall();
+    if (r.slaughterLot.on)
+        s.slaughterLots = slaughterLotsOf(r).join(u'\n');
+    s.restriction = restriction(r.regionMode);
     return s;
+}
+
+// Every lot of the number (of the day, when one is given), as
+// "42 - abate 01/12/2024 - Fazenda Santa Rita".
+QStringList ShippingCheckRun::slaughterLotsOf(const ReportFilters& r) const
+{
+    db::Query q(session::dataBase());
+    ReportQueryAssembly::slaughterLots(r.slaughterLot.code, r.slaughterDate).applyTo(q);
+    QStringList lots;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString number = q.field(u"NUMERO_LOTE"_s).toString();
+        const QDateTime day = q.field(u"DATA_ABATE"_s).toDateTime();
+        const QString origin = q.field(u"ORIGEM"_s).toString();
+        lots << tr("%1 - abate %2 - %3").arg(number, day.toString(u"dd/MM/yyyy"_s), origin);
+    }
+    return lots;
+}
+
+// Whether the user's rights leave orders out: in region mode a user who may
+// not see every region (flag other than 1, or no employee row), and in team
+// mode always, as only the user's teams are listed.
+QString ShippingCheckRun::restriction(bool regionMode) const
+{
+    if (!regionMode)
+        return tr("Lista restrita às equipes de venda do usuário: pedidos de outras equipes "
+                  "não aparecem.");
+    db::Query q(session::dataBase());
+    statements::regionPermission().applyTo(q);
+    q.open();
+    if (!q.eof() && !q.value(0).isNull() && q.value(0).toDouble() == 1)
+        return {};
+    return tr("Lista restrita às regiões de venda do usuário: pedidos de outras regiões não "
+              "aparecem.");
 }
 
 // The company as the selector shows it: the code in brackets and the legal

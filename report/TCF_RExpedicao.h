@@ -29,7 +29,7 @@ class RadioGroup;
 ///
 /// Every filter is a check box followed by its value controls; a code filter
 /// adds a search button (no focus, like a speed button) and its name label in
-/// bold navy. The window opens 600 by 630 pixels and the clerk may make it
+/// bold navy. The window opens 600 by 655 pixels and the clerk may make it
 /// larger; the synthetic layout's break choice `rdgQuebra` is hidden until
 /// that layout is chosen, and showing it makes the window taller by as much.
 class REPORT_EXPORT TCF_RExpedicao : public forms::TF_Print_Form5
@@ -41,8 +41,8 @@ public:
     ~TCF_RExpedicao() override;
 
     static constexpr int Width = 600;
-    static constexpr int AnalyticHeight = 630;
-    static constexpr int SyntheticHeight = 672;
+    static constexpr int AnalyticHeight = 655;
+    static constexpr int SyntheticHeight = 697;
 
     /// The name of the window's translations (":/i18n/report_es.qm", ...).
     static QString catalogName();
@@ -54,7 +54,7 @@ protected:
     QLabel* Label9;
     CompanyComboBox* DBLookupComboBox1;
 
-    // The fourteen filters, in tab order.
+    // The fifteen filters, in tab order.
     QCheckBox* cbRegiao;
     controls::TNumEdit* nEdit6;
     QToolButton* B_Regiao;
@@ -102,6 +102,10 @@ protected:
     DateEdit* VarnelDateTimeEdit6;
     QCheckBox* cbUnidadeFabril;
     QLineEdit* sEdit2;
+    QCheckBox* cbLoteAbate;
+    controls::TNumEdit* nEdit8;
+    QToolButton* B_LoteAbate;
+    QLabel* Label13;
 
     // Layout and print options.
     RadioGroup* rgTipoImpressaoNovo;

@@ -10,13 +10,14 @@
 #include "forms/ExceptionHandler.h"
 #include "forms/SilentAbort.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "session/DatabaseRoutines.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <cmath>
@@ -78,6 +79,7 @@ std::vector<TF_RExpedicao::CodeField> TF_RExpedicao::codeFields() const
         {nEdit5, B_Agente, &TF_RExpedicao::B_AgenteClick, &TF_RExpedicao::nEdit5Exit},
         {nEdit6, B_Regiao, &TF_RExpedicao::B_RegiaoClick, &TF_RExpedicao::nEdit6Exit},
         {nEdit7, b_Op, &TF_RExpedicao::b_OpClick, &TF_RExpedicao::nEdit7Exit},
+        {nEdit8, B_LoteAbate, &TF_RExpedicao::B_LoteAbateClick, &TF_RExpedicao::nEdit8Exit},
     };
 }
 
@@ -141,8 +143,8 @@ void TF_RExpedicao::openLookup(FilterLookup lookup, controls::TNumEdit* field,
     const Statement statement = FilterLookups::statement(lookup, lookupContext());
     const LookupSettings settings = FilterLookups::settings(lookup);
     const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
-        statement.lines.join(u'\n'), statement.params, settings.resultField,
-        settings.defaultField, settings.defaultOperator, lookup::pgWordSearch, QString());
+        statement.lines.join(u'\n'), statement.params, settings.resultField, settings.defaultField,
+        settings.defaultOperator, lookup::pgWordSearch, QString());
     if (!chosen.isValid() || chosen.isNull())
         return;
     field->setValue(chosen.toDouble());
@@ -186,6 +188,32 @@ void TF_RExpedicao::b_OpClick(QObject*)
     openLookup(FilterLookup::ProductionOrder, nEdit7, &TF_RExpedicao::nEdit7Exit);
 }
 
+// The lookup gives back the lot's id: the field takes its number and the
+// report its slaughter day, which tells it from older lots of the number.
+void TF_RExpedicao::B_LoteAbateClick(QObject*)
+{
+    nEdit8->setFocus();
+    const Statement statement =
+        FilterLookups::statement(FilterLookup::SlaughterLot, lookupContext());
+    const LookupSettings settings = FilterLookups::settings(FilterLookup::SlaughterLot);
+    const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
+        statement.lines.join(u'\n'), statement.params, settings.resultField, settings.defaultField,
+        settings.defaultOperator, lookup::pgWordSearch, QString());
+    if (!chosen.isValid() || chosen.isNull())
+        return;
+    const db::Value id(chosen.toDouble());
+    const db::Value number = session::LookupValue(u"ZETRA_PEC.LOTE_ABATE"_s, u"NUMERO_LOTE"_s,
+                                                  u"ID_LOTE_ABATE"_s, id, QString());
+    const db::Value day = session::LookupValue(u"ZETRA_PEC.LOTE_ABATE"_s, u"DATA_ABATE"_s,
+                                               u"ID_LOTE_ABATE"_s, id, QString());
+    if (number.isNull())
+        return;
+    chosenLotNumber_ = qint64(std::llround(number.toDouble()));
+    chosenLotDay_ = day.isNull() ? QDate() : day.toDateTime().date();
+    nEdit8->setValue(number.toDouble());
+    nEdit8Exit(nEdit8);
+}
+
 // A fresh picker for each use, released when it closes.
 void TF_RExpedicao::B_LinhasClick(QObject*)
 {
@@ -196,12 +224,12 @@ void TF_RExpedicao::B_LinhasClick(QObject*)
 // --- the name checks ------------------------------------------------------------------
 
 // The code filter of the code field \a field.
-const FilterSpec* TF_RExpedicao::filterOfField(const QWidget* field) const
+const FilterEntry* TF_RExpedicao::filterOfField(const QWidget* field) const
 {
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.kind == FilterSpec::Kind::Code && spec.edit &&
-            field->objectName() == QString::fromUtf16(spec.edit))
-            return &spec;
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.kind == FilterEntry::Kind::Code && entry.edit &&
+            field->objectName() == QString::fromUtf16(entry.edit))
+            return &entry;
     }
     return nullptr;
 }
@@ -214,15 +242,15 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
                                  const QString& whenZero)
 {
     const qint64 code = codeOf(field);
-    const FilterSpec* spec = filterOfField(field);
-    auto* box = spec ? findChild<QCheckBox*>(QString::fromUtf16(spec->box)) : nullptr;
+    const FilterEntry* entry = filterOfField(field);
+    auto* box = entry ? findChild<QCheckBox*>(QString::fromUtf16(entry->box)) : nullptr;
     const bool ticked = box && box->isChecked() && QApplication::focusWidget() != box;
     if (code == 0) {
         label->setText(whenZero);
         // A field passed through untouched is left to the print action's
         // check; one the clerk emptied is refused here.
-        if (ticked && field->isModified())
-            refuseCode(field, ShippingCheckRun::noCodeMessage(spec->id, regionMode()));
+        if (ticked && field->isModified() && ShippingCheckRun::needsCode(entry->id))
+            refuseCode(field, ShippingCheckRun::noCodeMessage(entry->id, regionMode()));
         return;
     }
     // A packing list or order without shipped items stops here, with its
@@ -231,11 +259,12 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
         CheckShippedItems(double(code), 0);
     else if (lookup == FilterLookup::Order)
         CheckShippedItems(0, double(code));
-    label->setText(FilterLookups::lookupName(lookup, regionMode(), code));
-    if (ticked && !FilterLookups::offers(lookup, lookupContext(), code)) {
-        label->clear();
-        refuseCode(field, ShippingCheckRun::unknownCodeMessage(spec->id, regionMode(), code));
-    }
+    // A code the user may not see is named like one that does not exist.
+    const LookupContext context = lookupContext();
+    const QString name = FilterLookups::lookupName(lookup, context, code);
+    label->setText(name);
+    if (ticked && name.isEmpty() && !FilterLookups::offers(lookup, context, code))
+        refuseCode(field, ShippingCheckRun::unknownCodeMessage(entry->id, regionMode(), code));
 }
 
 // Tells the clerk which field is wrong and takes the cursor back there; the
@@ -289,6 +318,19 @@ void TF_RExpedicao::nEdit6Exit(QObject*)
 void TF_RExpedicao::nEdit7Exit(QObject*)
 {
     showCodeName(FilterLookup::ProductionOrder, nEdit7, Label12, u" "_s);
+}
+
+// A number typed over the chosen lot's takes every lot of that number; the
+// label then says how many there are.
+void TF_RExpedicao::nEdit8Exit(QObject*)
+{
+    const qint64 number = codeOf(nEdit8);
+    if (number != chosenLotNumber_) {
+        chosenLotNumber_ = 0;
+        chosenLotDay_ = QDate();
+    }
+    Label13->setText(number == 0 ? QString()
+                                 : FilterLookups::slaughterLotName(number, chosenLotDay_));
 }
 
 } // namespace report

@@ -122,6 +122,14 @@
         <source>Data Produção</source>
         <translation>Production date</translation>
     </message>
+    <message>
+        <source>Lote de Abate</source>
+        <translation>Slaughter lot</translation>
+    </message>
+    <message>
+        <source>Recolhimento</source>
+        <translation>Recall</translation>
+    </message>
 </context>
 <context>
     <name>report::TCF_RExpedicaoLinhas</name>
@@ -177,7 +185,7 @@
     </message>
     <message>
         <source>Sigla</source>
-        <translation>Abbreviation</translation>
+        <translation>Abbr.</translation>
     </message>
 </context>
 </TS>

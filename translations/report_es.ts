@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Ordem de Produção</source>
-        <translation>Orden de producción</translation>
+        <translation>O. de producción</translation>
     </message>
     <message>
         <source>Produção</source>
@@ -121,6 +121,14 @@
     <message>
         <source>Data Produção</source>
         <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Lote de Abate</source>
+        <translation>Lote de faena</translation>
+    </message>
+    <message>
+        <source>Recolhimento</source>
+        <translation>Retirada</translation>
     </message>
 </context>
 <context>

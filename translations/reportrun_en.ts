@@ -55,6 +55,22 @@
         <source>Número</source>
         <translation>Number</translation>
     </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
 </context>
 <context>
     <name>ReportBandHandlers</name>
@@ -81,6 +97,13 @@
     <message>
         <source>Linha:</source>
         <translation>Linha:</translation>
+    </message>
+</context>
+<context>
+    <name>report::FilterLookups</name>
+    <message>
+        <source>%1 lotes: %2</source>
+        <translation>%1 lots: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +163,10 @@
     <message>
         <source>Unid. Fabril</source>
         <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Lote de Abate</source>
+        <translation>Slaughter lot</translation>
     </message>
 </context>
 <context>
@@ -226,6 +253,38 @@
     <message>
         <source>Data Produção</source>
         <translation>Data Produção</translation>
+    </message>
+    <message>
+        <source>Recolhimento de Lote de Abate</source>
+        <translation>Recolhimento de Lote de Abate</translation>
+    </message>
+    <message>
+        <source>A impressão &quot;Recolhimento&quot; precisa do filtro &quot;Lote de Abate&quot;: marque-o e informe o lote a recolher.</source>
+        <translation>The &quot;Recall&quot; layout needs the &quot;Slaughter lot&quot; filter: tick it and enter the lot to recall.</translation>
+    </message>
+    <message>
+        <source>Informe o número do Lote de Abate!!!</source>
+        <translation>Enter the slaughter lot number!</translation>
+    </message>
+    <message>
+        <source>Não há Lote de Abate %1 abatido em %2.</source>
+        <translation>There is no slaughter lot %1 slaughtered on %2.</translation>
+    </message>
+    <message>
+        <source>Não há Lote de Abate %1.</source>
+        <translation>There is no slaughter lot %1.</translation>
+    </message>
+    <message>
+        <source>%1 - abate %2 - %3</source>
+        <translation>%1 - abate %2 - %3</translation>
+    </message>
+    <message>
+        <source>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</source>
+        <translation>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</translation>
+    </message>
+    <message>
+        <source>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</source>
+        <translation>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ namespace {
 const char* const linePlant = R"sql(
 INSERT INTO "ZETRA_VEN.LINHA" (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO, SIGLA) VALUES
   (3, '3', 'Cortes Especiais', 'CE'), (4, '10', 'Aves', 'AV'), (5, '7', 'Miúdos', 'MI');
-INSERT INTO "ZETRA_FIN.CLIENTE" VALUES (503, 'Cliente Sem Pedido');
+INSERT INTO "ZETRA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (503, 'Cliente Sem Pedido');
 )sql";
 
 class FilterWindow : public ::testing::Test
@@ -225,7 +225,6 @@ TEST_F(FilterWindow, ATickedCodeFieldRefusesNoCodeAndCodesTheUserCannotSee)
         {u"nEdit6", u"0", u"Região"_s + none},
         {u"nEdit3", u"0", u"Produto"_s + none},
         {u"nEdit5", u"0", u"Agente"_s + none},
-        {u"nEdit7", u"0", u"Ordem de Produção"_s + none},
         {u"nEdit1", u"0", u"Romaneio"_s + none},
         {u"nEdit4", u"999", u"Cliente: o código 999 não existe ou o seu usuário não tem acesso a ele."_s},
         {u"nEdit4", u"503", u"Cliente: o código 503 não existe ou o seu usuário não tem acesso a ele."_s},
@@ -244,8 +243,9 @@ TEST_F(FilterWindow, ATickedCodeFieldRefusesNoCodeAndCodesTheUserCannotSee)
         EXPECT_EQ(script.seen(), QStringList{c.message});
         EXPECT_EQ(w->focusWidget(), get<QWidget>(field)) << "the cursor goes back to the field";
         EXPECT_EQ(get<controls::TNumEdit>(field)->value(), QString::fromUtf16(c.code).toInt());
-        // Away from the refused field for the next case, by its own check box.
-        QApplication::setActiveWindow(w.get());
+        // A refused field would be refused again as the next case leaves
+        // it: it gives its code back first.
+        get<controls::TNumEdit>(field)->setValue(0);
     }
 }
 
@@ -283,8 +283,9 @@ TEST_F(FilterWindow, TheRunRefusesATickedFilterWithoutAVisibleCode)
          u"Cliente: informe um código ou desmarque o filtro."_s},
         {"agent ticked at 0", [](auto& f) { f.agent = {true, 0}; }, Filter::Agent, QString()},
         {"product ticked at 0", [](auto& f) { f.product = {true, 0}; }, Filter::Product, QString()},
+        // Production order 0 is no production order: it narrows nothing.
         {"production order ticked at 0 with the packing list",
-         [](auto& f) { f.productionOrder = {true, 0}; }, Filter::ProductionOrder, QString()},
+         [](auto& f) { f.productionOrder = {true, 0}; }, std::nullopt, QString()},
         {"no such product", [](auto& f) { f.product = {true, 4242}; }, Filter::Product,
          u"Produto: o código 4242 não existe ou o seu usuário não tem acesso a ele."_s},
         {"a team in team mode is named Equipe",
@@ -307,8 +308,9 @@ TEST_F(FilterWindow, TheRunRefusesATickedFilterWithoutAVisibleCode)
         if (!refusal)
             continue;
         EXPECT_EQ(refusal->field, c.refused);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(refusal->text, c.message);
+        }
     }
 }
 
@@ -333,10 +335,13 @@ TEST_F(FilterWindow, AClickInADateSelectsThePartUnderIt)
     get<QCheckBox>(u"cbProducao"_s)->setChecked(true);
     auto* date = get<QDateTimeEdit>(u"VarnelDateTimeEdit1"_s);
     date->setDate(QDate(2025, 1, 15));
-    QLineEdit* text = date->lineEdit();
+    auto* text = date->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
     // The middle of the month: "15/0|1/2025".
-    const int x = text->cursorRect().left() + 2 +
-                  text->fontMetrics().horizontalAdvance(u"15/0"_s);
+    int x = 0;
+    while (x < text->width() && text->cursorPositionAt(QPoint(x, text->height() / 2)) < 4)
+        ++x;
+    ASSERT_EQ(text->cursorPositionAt(QPoint(x, text->height() / 2)), 4);
     QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
     QTest::qWait(20);
     QTest::keyClicks(text, u"03"_s);

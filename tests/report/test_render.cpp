@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,13 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
          u"Data de Produção Inválida!!!"_s,
          false},
         {{u"--linhas"_s, u"3,x"_s}, 1, u"\"x\""_s, false},
-        {{}, 1, u"Não há nada para Imprimir ou Usuário sem permissões!"_s, true},
+        {{u"--producao"_s, u"10/05/2024,10/05/2024"_s},
+         1,
+         u"Não há nada para Imprimir ou Usuário sem permissões!"_s,
+         true},
+        // Without a filter the packing list is ticked, as in the window, and
+        // needs its number.
+        {{}, 1, u"Romaneio: informe um código ou desmarque o filtro."_s, false},
         {{u"--empresa"_s, u"9"_s}, 1, u"company 9 is not one of the user's companies"_s, false},
         {{u"--producao"_s, u"10/05/2024"_s}, 2, u"--producao takes two values"_s, false},
         {{u"--romaneio"_s, u"9x"_s}, 2, u"--romaneio takes a whole number"_s, false},
@@ -202,6 +209,16 @@ TEST_F(Render, PdfWithoutAnyDisplay)
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     EXPECT_TRUE(libraries.contains(u"libQt6Gui"_s)) << libraries.toStdString();
     EXPECT_FALSE(libraries.contains(u"libQt6Widgets"_s)) << libraries.toStdString();
+}
+
+// A one-day range of production or invoicing dates takes that day whole, as
+// the packing-date range always has: the orders were invoiced at noon.
+TEST_F(Render, OneDayRangesTakeTheWholeDay)
+{
+    const QStringList invoiced = csv({u"--faturamento"_s, u"03/01/2025,03/01/2025"_s});
+    ASSERT_GT(invoiced.size(), 1);
+    EXPECT_TRUE(invoiced.filter(QRegularExpression(u"^1004,903,"_s)).size() == 1)
+        << invoiced.join(u'\n').toStdString();
 }
 
 // A value with a line break stays on its own comment line of the listing.

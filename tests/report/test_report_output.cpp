@@ -61,7 +61,7 @@ QString pdfText(const QString& file)
 const QStringList reportTexts = {
     u"Conferência de Expedição - Analítico"_s,
     u"Romaneio: 900 - "_s,
-    u"Cliente: 500 -Açougue Central Ltda Nota Fiscal: 5001"_s,
+    u"Cliente: 500 - Açougue Central Ltda Nota Fiscal: 5001"_s,
     u"Total do Pedido: 30,750"_s,
     u"15/12/2024 42 Fazenda Santa Rita"_s,
 };
@@ -301,7 +301,9 @@ TEST_F(ReportOutput, ImprimePrintsWhatThePrinterDialogSays)
         const QString file = dir.filePath(accept ? u"impresso.pdf"_s : u"cancelado.pdf"_s);
         QString proposed;
         ModalScript script;
-        script.then(answerPrintDialog({u"Print to File (PDF)"_s, file, accept}, &proposed));
+        // The file printer's name as Qt's catalog of the module's language gives it.
+        const QString toFile = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+        script.then(answerPrintDialog({toFile, file, accept}, &proposed));
 
         press(u"B_Imprime"_s);
 

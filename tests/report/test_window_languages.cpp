@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QTimer>
 
 #include <functional>
 
@@ -104,62 +105,87 @@ struct Window
 {
     const char* name;
     std::function<std::unique_ptr<QWidget>(QLineEdit* lines)> make;
-    QString portugueseTitle;
+    /// The title in Portuguese, Spanish and English; none for a window
+    /// whose title its caller sets.
+    QStringList titles;
+    /// For a window that opens only modal, over its rows: opens it and hands
+    /// it to the check while it is up.
+    std::function<void(const std::function<void(QWidget*)>& check)> openModal = {};
 };
+
+// The multi-select lookup searches as it opens: it is opened as its callers
+// open it, over the customers.
+void openMultiLookup(const std::function<void(QWidget*)>& check)
+{
+    lookup::TF_PesquisaGlobal5Report dialog;
+    dialog.parametrosPesquisa.Sql =
+        u"SELECT CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Cliente\" FROM ZETRA_FIN.CLIENTE"_s;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) {
+            ADD_FAILURE() << "the lookup did not open";
+            return;
+        }
+        check(window);
+        window->close();
+    });
+    dialog.Open();
+}
 
 TEST_F(WindowLanguages, EveryWindowSpeaksTheLanguageWithUniqueMnemonics)
 {
     QLineEdit lines;
     const Window windows[] = {
         {"report", [](QLineEdit*) { return std::make_unique<report::TF_RExpedicao>(); },
-         u"Relatório de Expedição"_s},
+         {u"Relatório de Expedição"_s, u"Informe de expedición"_s, u"Shipping report"_s}},
         {"product_lines",
          [](QLineEdit* l) { return std::make_unique<report::TF_RExpedicaoLinhas>(nullptr, l); },
-         u"Linhas de Produtos"_s},
+         {u"Linhas de Produtos"_s, u"Líneas de productos"_s, u"Product lines"_s}},
         {"export", [](QLineEdit*) { return std::make_unique<forms::TF_RelatorioExportar>(); },
-         u"Exportar"_s},
+         {u"Exportar"_s, u"Exportar"_s, u"Export"_s}},
         {"preview", [](QLineEdit*) { return std::make_unique<forms::TF_Preview>(); },
-         u"Visualização"_s},
+         {u"Visualização"_s, u"Vista previa"_s, u"Preview"_s}},
         {"lookup", [](QLineEdit*) { return std::make_unique<lookup::TF_PesquisaGlobal5>(); },
-         QString()},
-        {"lookup_report",
-         [](QLineEdit*) { return std::make_unique<lookup::TF_PesquisaGlobal5Report>(); },
-         QString()},
+         {}},
+        {"lookup_report", nullptr, {}, openMultiLookup},
         {"lookup_earlier", [](QLineEdit*) { return std::make_unique<lookup::TF_PesquisaGlobal>(); },
-         QString()},
+         {}},
         {"lookup_earlier2",
-         [](QLineEdit*) { return std::make_unique<lookup::TF_PesquisaGlobal2>(); }, QString()},
-        {"error", [](QLineEdit*) { return std::make_unique<errors::TF_Erro>(); }, QString()},
+         [](QLineEdit*) { return std::make_unique<lookup::TF_PesquisaGlobal2>(); }, {}},
+        {"error", [](QLineEdit*) { return std::make_unique<errors::TF_Erro>(); }, {}},
         {"inconsistencies",
          [](QLineEdit*) {
              return std::make_unique<errors::TF_ProcessarContabilizacaoInconsistencia>();
          },
-         u"Inconsistências Contábeis"_s},
+         {u"Inconsistências Contábeis"_s, u"Inconsistencias contables"_s,
+          u"Accounting inconsistencies"_s}},
     };
     const QString folder = qEnvironmentVariable("EXPEDICAO_SCREENSHOT_DIR");
     for (int language : {1, 2, 3}) {
         session::Language::instance().setActive(language);
         for (const Window& window : windows) {
             SCOPED_TRACE(std::string(window.name) + " in language " + std::to_string(language));
+            const auto check = [&](QWidget* w) {
+                QCoreApplication::processEvents();
+                if (!window.titles.isEmpty())
+                    EXPECT_EQ(w->windowTitle(), window.titles.at(language - 1));
+                const QMultiMap<QChar, QString> found = mnemonics(w);
+                for (const QChar letter : found.uniqueKeys()) {
+                    EXPECT_EQ(found.count(letter), 1)
+                        << "Alt+" << QString(letter).toStdString() << " is shared by "
+                        << QStringList(found.values(letter)).join(u", "_s).toStdString();
+                }
+                if (!folder.isEmpty())
+                    w->grab().save(QDir(folder).filePath(QString::fromLatin1(window.name) + u'_' +
+                                                         QString::number(language) + u".png"_s));
+            };
+            if (window.openModal) {
+                window.openModal(check);
+                continue;
+            }
             std::unique_ptr<QWidget> w = window.make(&lines);
             w->show();
-            QCoreApplication::processEvents();
-            if (!window.portugueseTitle.isEmpty()) {
-                if (language == 1)
-                    EXPECT_EQ(w->windowTitle(), window.portugueseTitle);
-                else
-                    EXPECT_NE(w->windowTitle(), window.portugueseTitle) << "untranslated";
-            }
-            const QMultiMap<QChar, QString> found = mnemonics(w.get());
-            for (const QChar letter : found.uniqueKeys()) {
-                EXPECT_EQ(found.count(letter), 1)
-                    << "Alt+" << QString(letter).toStdString() << " is shared by "
-                    << QStringList(found.values(letter)).join(u", "_s).toStdString();
-            }
-            if (!folder.isEmpty())
-                w->grab().save(QDir(folder).filePath(
-                    QString::fromLatin1(window.name) + u'_' + QString::number(language) +
-                    u".png"_s));
+            check(w.get());
             w->close();
         }
     }
