@@ -41,27 +41,27 @@ Please check that one of them is installed!</translation>
 <context>
     <name>forms::MessageDialog</name>
     <message>
-        <source>Warning</source>
+        <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Error</source>
+        <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Information</source>
+        <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <source>Confirm</source>
+        <source>Confirmação</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>&amp;Yes</source>
+        <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>&amp;No</source>
+        <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
@@ -69,31 +69,31 @@ Please check that one of them is installed!</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>&amp;Abort</source>
+        <source>&amp;Anular</source>
         <translation>&amp;Abort</translation>
     </message>
     <message>
-        <source>&amp;Retry</source>
+        <source>&amp;Repetir</source>
         <translation>&amp;Retry</translation>
     </message>
     <message>
-        <source>&amp;Ignore</source>
+        <source>&amp;Ignorar</source>
         <translation>&amp;Ignore</translation>
     </message>
     <message>
-        <source>N&amp;o to All</source>
+        <source>Nã&amp;o para Todos</source>
         <translation>N&amp;o to All</translation>
     </message>
     <message>
-        <source>Yes to &amp;All</source>
+        <source>Sim para &amp;Todos</source>
         <translation>Yes to &amp;All</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>Aj&amp;uda</source>
         <translation>&amp;Help</translation>
     </message>
 </context>

@@ -41,27 +41,27 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>forms::MessageDialog</name>
     <message>
-        <source>Warning</source>
+        <source>Aviso</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Error</source>
+        <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Information</source>
+        <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <source>Confirm</source>
+        <source>Confirmação</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>&amp;Yes</source>
+        <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <source>&amp;No</source>
+        <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
@@ -69,31 +69,31 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&amp;Abort</source>
+        <source>&amp;Anular</source>
         <translation>&amp;Abortar</translation>
     </message>
     <message>
-        <source>&amp;Retry</source>
+        <source>&amp;Repetir</source>
         <translation>&amp;Reintente</translation>
     </message>
     <message>
-        <source>&amp;Ignore</source>
+        <source>&amp;Ignorar</source>
         <translation>&amp;Pasar por alto</translation>
     </message>
     <message>
-        <source>N&amp;o to All</source>
+        <source>Nã&amp;o para Todos</source>
         <translation>N&amp;o a todo</translation>
     </message>
     <message>
-        <source>Yes to &amp;All</source>
+        <source>Sim para &amp;Todos</source>
         <translation>Sí &amp;a todo</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>Aj&amp;uda</source>
         <translation>&amp;Ayudar</translation>
     </message>
 </context>

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Back from another language to the texts of the sources.
                       LanguageCase{3, 1, "Portuguese", u"Relatorio"_s, u"&Visualiza"_s,
                                    u"Exibir o relatório em vídeo"_s, u"&Imprime"_s, u"&Sair"_s,
-                                   u"Fechar a janela"_s, u"Warning"_s, u"&Yes"_s, u"E&xportar"_s}),
+                                   u"Fechar a janela"_s, u"Aviso"_s, u"&Sim"_s, u"E&xportar"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
