@@ -217,6 +217,8 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
     if (!key.isNull())
         LimitDigits(key);
     if (!key.isNull())
+        LimitWidth(key);
+    if (!key.isNull())
         LimitDecimals(key);
 
     if (key.isNull())
@@ -240,7 +242,8 @@ void TNumEdit::FilterKey(QChar& key)
                        c == TypedCharacter::CtrlV || c == TypedCharacter::CtrlX || c == u',' ||
                        c == u'-' || c == u'.' || (c >= u'0' && c <= u'9') || key == separator;
     // Nothing may go in front of the minus sign, even of a minus alone.
-    const bool inFrontOfMinus = text().startsWith(u'-') && caretPosition() == 0 && !hasSelectedText();
+    const bool inFrontOfMinus =
+        text().startsWith(u'-') && caretPosition() == 0 && !hasSelectedText();
     const bool placeable = !inFrontOfMinus || !((c >= u'0' && c <= u'9') || key == separator);
     const bool decimalsAllowed = !(key == separator && d->decimals == 0);
     if (known && placeable && decimalsAllowed)
@@ -321,17 +324,50 @@ void TNumEdit::LimitDigits(QChar& key)
 {
     if (key < u'0' || key > u'9')
         return;
-    // The text as it would be with the digit in.
+    if (NumberFormat().significantDigits(withTyped(key)) <= NumberFormat::exactDigits)
+        return;
+    Beep();
+    key = QChar();
+}
+
+// The field does not scroll: typing stops when its visible width is full, so
+// a code field never holds more digits than the clerk sees.
+void TNumEdit::LimitWidth(QChar& key)
+{
+    const char16_t c = key.unicode();
+    if (c == TypedCharacter::Backspace || c == TypedCharacter::CtrlC ||
+        c == TypedCharacter::CtrlV || c == TypedCharacter::CtrlX)
+        return;
+    // One pixel more for the caret behind the last character.
+    if (fontMetrics().horizontalAdvance(withTyped(key)) + 1 <= textArea().width())
+        return;
+    Beep();
+    key = QChar();
+}
+
+// The text as it would be with \a key typed in.
+QString TNumEdit::withTyped(QChar key) const
+{
     QString next = text();
     if (hasSelectedText())
         next.remove(selectionStart(), selectionLength());
     else if (replacesLastDecimal())
         next.chop(1);
     next.insert(caretPosition(), key);
-    if (NumberFormat().significantDigits(next) <= NumberFormat::exactDigits)
-        return;
-    Beep();
-    key = QChar();
+    return next;
+}
+
+// Where the text stands, focused or not: the line edit's own contents
+// rectangle less its margins.
+QRect TNumEdit::textArea() const
+{
+    constexpr int horizontalMargin = 2;
+    constexpr int verticalMargin = 1;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    area = area.marginsRemoved(textMargins());
+    return area.adjusted(horizontalMargin, verticalMargin, -horizontalMargin, -verticalMargin);
 }
 
 bool TNumEdit::acceptable(const QString& text) const
@@ -367,11 +403,7 @@ void TNumEdit::paintEvent(QPaintEvent* event)
 
     // The same text rectangle the edit uses while focused, so that the
     // number does not jump when the focus comes and goes.
-    constexpr int horizontalMargin = 2;
-    constexpr int verticalMargin = 1;
-    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    area = area.marginsRemoved(textMargins());
-    area.adjust(horizontalMargin, verticalMargin, -horizontalMargin, -verticalMargin);
+    const QRect area = textArea();
 
     painter.setClipRect(area);
     painter.setFont(font());

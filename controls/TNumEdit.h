@@ -87,9 +87,12 @@ protected:
     void HandleDecimalSeparator(QChar& key);
     void LimitDecimals(QChar& key);
     void LimitDigits(QChar& key);
+    void LimitWidth(QChar& key);
 
 private:
     int caretPosition() const;
+    QString withTyped(QChar key) const;
+    QRect textArea() const;
     bool wholeTextSelected() const;
     bool replacesLastDecimal() const;
     bool acceptable(const QString& text) const;

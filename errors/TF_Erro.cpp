@@ -3,6 +3,7 @@
 #include "errors/ErrorStatements.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "session/Language.h"
 #include "session/TDataModule_Library.h"
 
 #include "db/Error.h"
@@ -99,12 +100,19 @@ QPixmap backgroundPicture(const QSize& size)
 
 } // namespace
 
+QString TF_Erro::catalogName()
+{
+    // A copy on the heap: the list of catalogs outlives this library.
+    return QString::fromLatin1("errors");
+}
+
 TF_Erro::TF_Erro(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Image1(new QLabel(this)),
       Image2(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
       SpeedButton1(new QToolButton(this)), PopupMenu1(new QMenu(this)),
       Copiarinformaestcnicas1(new QAction(this)), Fechar1(new QAction(this))
 {
+    session::Language::instance().addCatalog(catalogName());
     setObjectName(QStringLiteral("F_Erro"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);

@@ -31,6 +31,8 @@ class ERRORS_EXPORT TF_Erro : public QDialog
     Q_OBJECT
 
 public:
+    /// The name of the error windows' translations (":/i18n/errors_es.qm", ...).
+    static QString catalogName();
     explicit TF_Erro(QWidget* parent = nullptr);
     ~TF_Erro() override;
 

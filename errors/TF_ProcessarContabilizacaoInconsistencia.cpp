@@ -1,5 +1,8 @@
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "errors/TF_Erro.h"
+#include "session/Language.h"
+
 #include "engine/Document.h"
 #include "forms/ReportViewer.h"
 
@@ -57,6 +60,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
       cxGrid1(new forms::DataGrid(this)), cxGrid1DBTableView1Footer(new QLabel(this)),
       d(std::make_unique<Private>(session::dataBase()))
 {
+    session::Language::instance().addCatalog(TF_Erro::catalogName());
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(885, 560);

@@ -30,6 +30,13 @@ void selectNextColumn(QTableView* grid)
 
 } // namespace
 
+void EnterKeyRule::showFocusFrame(QWidget* window)
+{
+    // The window remembers that its focus moved by the keyboard; the styles
+    // read that when they draw the focused control.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool EnterKeyRule::apply(QWidget* focused, QChar& key)
 {
     if (key != QChar(controls::TypedCharacter::Enter))

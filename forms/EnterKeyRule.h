@@ -19,6 +19,12 @@ public:
     /// the window must move the focus to the next control; \a key is then
     /// consumed (null). Any other character passes unchanged.
     static bool apply(QWidget* focused, QChar& key);
+
+    /// Makes \a window draw the focus frame of whatever control Enter moves
+    /// the focus to, as after Tab: Qt draws the frame of a check box or a
+    /// button only after keyboard navigation, and a clerk who works with
+    /// Enter would otherwise lose the place. Call it before moving the focus.
+    static void showFocusFrame(QWidget* window);
 };
 
 } // namespace forms

@@ -49,17 +49,17 @@ std::unique_ptr<QMessageBox> MessageDialog::create(QWidget* parent, Kind kind, c
 
 QString MessageDialog::caption(Kind kind)
 {
-    // The captions of the ERP's message boxes are the same in Portuguese and
-    // English.
+    // In the module's language, as Qt's own dialogs are: a Portuguese clerk
+    // reads "Aviso" and "Sim", not the English of the platform.
     switch (kind) {
     case Kind::Warning:
-        return tr("Warning");
+        return tr("Aviso");
     case Kind::Error:
-        return tr("Error");
+        return tr("Erro");
     case Kind::Information:
-        return tr("Information");
+        return tr("Informação");
     case Kind::Confirmation:
-        return tr("Confirm");
+        return tr("Confirmação");
     }
     return {};
 }
@@ -68,25 +68,25 @@ QString MessageDialog::buttonText(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Yes:
-        return tr("&Yes");
+        return tr("&Sim");
     case QMessageBox::No:
-        return tr("&No");
+        return tr("&Não");
     case QMessageBox::Ok:
         return tr("OK");
     case QMessageBox::Cancel:
-        return tr("Cancel");
+        return tr("Cancelar");
     case QMessageBox::Abort:
-        return tr("&Abort");
+        return tr("&Anular");
     case QMessageBox::Retry:
-        return tr("&Retry");
+        return tr("&Repetir");
     case QMessageBox::Ignore:
-        return tr("&Ignore");
+        return tr("&Ignorar");
     case QMessageBox::NoToAll:
-        return tr("N&o to All");
+        return tr("Nã&o para Todos");
     case QMessageBox::YesToAll:
-        return tr("Yes to &All");
+        return tr("Sim para &Todos");
     case QMessageBox::Help:
-        return tr("&Help");
+        return tr("Aj&uda");
     default:
         return {};
     }

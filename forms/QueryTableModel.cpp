@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -126,13 +127,22 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
 QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return fieldName(section);
+        return columnTitle(fieldName(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags QueryTableModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+// The statements name their columns in Portuguese ("Romaneio", "Descrição");
+// the layer that writes a statement lists its titles for translation in the
+// context "ColumnTitle".
+QString QueryTableModel::columnTitle(const QString& column)
+{
+    const QByteArray source = column.toUtf8();
+    return QCoreApplication::translate("ColumnTitle", source.constData());
 }
 
 } // namespace forms

@@ -31,6 +31,9 @@ public:
     db::Query& query() const;
     /// The name of result column \a column, as the server labels it.
     QString fieldName(int column) const;
+    /// The title of the column named \a column in the module's language, as
+    /// the grid heads it: the name itself when no catalog translates it.
+    static QString columnTitle(const QString& column);
     /// The value in \a row and \a column as read; null outside the table.
     const db::Value& value(int row, int column) const;
 

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -69,9 +71,6 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
 
     B_Exportar->hide();
     B_Envia->hide();
-    // Export has no translation: its texts stay the same in every language.
-    B_Exportar->setText(QStringLiteral("E&xportar"));
-    B_Exportar->setToolTip(QStringLiteral("Exportar"));
 
     new KeyPreview(this, [this](QChar& key) { FormKeyPress(this, key); });
     connect(B_Visualiza, &QToolButton::clicked, this, &TF_Print_Form5::GuardedPreviewClick);
@@ -98,6 +97,8 @@ void TF_Print_Form5::retranslateUi()
     B_Visualiza->setToolTip(tr("Exibir o relatório em vídeo"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    B_Exportar->setText(tr("E&xportar"));
+    B_Exportar->setToolTip(tr("Exportar"));
     B_Envia->setText(tr("&Envia"));
     B_Envia->setToolTip(tr("Enviar E-mail"));
     B_Sair->setText(tr("&Sair"));
@@ -190,8 +191,10 @@ void TF_Print_Form5::FormCreate(QObject*)
 
 void TF_Print_Form5::FormKeyPress(QObject*, QChar& Key)
 {
-    if (EnterKeyRule::apply(QApplication::focusWidget(), Key))
+    if (EnterKeyRule::apply(QApplication::focusWidget(), Key)) {
+        EnterKeyRule::showFocusFrame(this);
         focusNextChild();
+    }
 }
 
 void TF_Print_Form5::FormShow(QObject*) {}
@@ -208,10 +211,29 @@ void TF_Print_Form5::showEvent(QShowEvent* event)
     if (!d->centred) {
         d->centred = true;
         WindowStyle::centreOnScreen(this);
+        cascadeFromOpenWindows();
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         ExceptionHandler::run([this] { FormShow(this); });
+}
+
+// A second window of the same report opens down and right of the first, so
+// that the clerk sees there are two and never types into the hidden one.
+void TF_Print_Form5::cascadeFromOpenWindows()
+{
+    constexpr int step = 24;
+    const auto taken = [this](const QPoint& place) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [&](const QWidget* other) {
+            return other != this && other->isVisible() &&
+                   other->metaObject() == metaObject() && other->pos() == place;
+        });
+    };
+    QPoint place = pos();
+    for (int tries = 0; tries < 32 && taken(place); ++tries)
+        place += QPoint(step, step);
+    move(place);
 }
 
 void TF_Print_Form5::keyPressEvent(QKeyEvent* event)

@@ -110,6 +110,7 @@ private:
     void GuardedPreviewClick();
     void GuardedPrintClick();
     void GuardedClick(QToolButton* button, const std::function<void(QObject*)>& action);
+    void cascadeFromOpenWindows();
 
     /// True while a preview or print action of this window runs.
     bool BotaoClicado = false;

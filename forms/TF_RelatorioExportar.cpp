@@ -79,7 +79,7 @@ void TF_RelatorioExportar::retranslateUi()
 {
     TF_Consult_Form5::retranslateUi();
     setWindowTitle(tr("Exportar"));
-    B_Localiza->setText(tr("&Salvar"));
+    B_Localiza->setText(tr("Sal&var"));
     B_Localiza->setToolTip(tr("Salvar"));
     Label1->setText(tr("Formato"));
     Label11->setText(tr("Caminho"));

@@ -73,8 +73,10 @@ void TF_Single_Form5::FormCreate(QObject*)
 
 void TF_Single_Form5::FormKeyPress(QObject*, QChar& Key)
 {
-    if (EnterKeyRule::apply(QApplication::focusWidget(), Key))
+    if (EnterKeyRule::apply(QApplication::focusWidget(), Key)) {
+        EnterKeyRule::showFocusFrame(this);
         focusNextChild();
+    }
 }
 
 void TF_Single_Form5::FormShow(QObject*) {}

@@ -5,6 +5,7 @@
 #include "host/HostSession.h"
 #include "host/HostWindow.h"
 #include "host/ModuleLoader.h"
+#include "session/Language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const Arguments a = parse(app);
     try {
+        // The host speaks the language it hands the module in the session.
+        session::Language::instance().setActive(a.options.language);
         host::HostSession session(a.options);
         session.leaveSessionParameters();
         host::ModuleLoader module(a.module);

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,7 +46,7 @@ LookupWindow::LookupWindow(const QString& gridName, QWidget* parent)
       Panel_ToolBar(new forms::ToolBarStrip(this)), B_OK(Panel_ToolBar->addButton(u"B_OK"_s)),
       B_Cancela(Panel_ToolBar->addButton(u"B_Cancela"_s)), Body(new QVBoxLayout(this)),
       Grid(new forms::DataGrid(this)), OK1(new QAction(this)), Cancela1(new QAction(this)),
-      d(std::make_unique<Private>())
+      StatusLine(new QLabel(this)), d(std::make_unique<Private>())
 {
     session::Language::instance().addCatalog(catalogName());
     forms::WindowStyle::applyFormLook(this, Qt::black);
@@ -63,6 +65,9 @@ LookupWindow::LookupWindow(const QString& gridName, QWidget* parent)
     Grid->horizontalHeader()->setFont(titles);
     Body->addWidget(Grid, 1);
     connect(Grid, &QAbstractItemView::doubleClicked, this, [this] { gridDoubleClicked(); });
+    StatusLine->setObjectName(u"StatusLine"_s);
+    StatusLine->setForegroundRole(QPalette::Highlight);
+    Body->addWidget(StatusLine);
 
     OK1->setObjectName(u"OK1"_s);
     Cancela1->setObjectName(u"Cancela1"_s);
@@ -142,6 +147,7 @@ void LookupWindow::attachModel(forms::QueryTableModel* rows)
 
 void LookupWindow::reopenQuery()
 {
+    clearStatus();
     ensureQuery();
     d->rows->reopen();
     afterOpen();
@@ -238,6 +244,18 @@ bool LookupWindow::busy(const std::function<void()>& action)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     return forms::ExceptionHandler::run(action);
+}
+
+void LookupWindow::reportNothingFound(QLineEdit* word)
+{
+    StatusLine->setText(tr("Nenhum registro encontrado para \"%1\".").arg(word->text()));
+    word->setFocus(Qt::OtherFocusReason);
+    word->selectAll();
+}
+
+void LookupWindow::clearStatus()
+{
+    StatusLine->clear();
 }
 
 void LookupWindow::keyPressEvent(QKeyEvent* event)

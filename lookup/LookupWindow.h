@@ -10,6 +10,8 @@
 #include <memory>
 
 class QAction;
+class QLabel;
+class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
@@ -91,6 +93,14 @@ protected:
     virtual void gridDoubleClicked();
     /// The Enter key outside a control that takes it for itself: confirms.
     virtual void enterPressed();
+    /// Says in the status line that the search for the text of \a word found
+    /// nothing, and keeps the cursor in the word (selected, so that a word
+    /// typed again replaces it): Enter then searches again instead of
+    /// confirming an empty grid.
+    void reportNothingFound(QLineEdit* word);
+    /// Empties the status line.
+    void clearStatus();
+
     /// Runs \a action under the hourglass cursor; a failure goes to the
     /// module's handler. True when it completed.
     static bool busy(const std::function<void()>& action);
@@ -108,6 +118,8 @@ protected:
     forms::DataGrid* Grid;
     QAction* OK1;
     QAction* Cancela1;
+    /// Below the grid: what the last search found, when it found nothing.
+    QLabel* StatusLine;
 
 private:
     struct Private;

@@ -1,5 +1,7 @@
 #include "lookup/SearchPanel.h"
 
+#include "forms/QueryTableModel.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,7 +32,7 @@ SearchPanel::SearchPanel(const QList<SearchMode>& modes, bool lowerFirst, QWidge
     ComboBox1->setMinimumWidth(140);
     ComboBox1->setMaxVisibleItems(20);
     for (SearchMode mode : modes)
-        ComboBox2->addItem(SearchStatement::modeText(mode), int(mode));
+        ComboBox2->addItem(QString(), int(mode));
     RadioMaiuscula->setChecked(true);
 
     auto* options = new QButtonGroup(this);
@@ -61,12 +63,44 @@ void SearchPanel::retranslateUi()
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, modeCaption(SearchMode(ComboBox2->itemData(i).toInt())));
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemText(i, columnTitle(ComboBox1->itemData(i).toString()));
+}
+
+// The words of the mode list; the comparison signs read the same everywhere.
+QString SearchPanel::modeCaption(SearchMode mode)
+{
+    switch (mode) {
+    case SearchMode::Iniciado:
+        return tr("Iniciado");
+    case SearchMode::Finalizado:
+        return tr("Finalizado");
+    case SearchMode::Contendo:
+        return tr("Contendo");
+    default:
+        return SearchStatement::modeText(mode);
+    }
+}
+
+QString SearchPanel::columnTitle(const QString& column)
+{
+    return forms::QueryTableModel::columnTitle(column);
+}
+
+QString SearchPanel::chosenColumn() const
+{
+    const QVariant column = ComboBox1->currentData();
+    return column.isValid() ? column.toString() : ComboBox1->currentText();
 }
 
 void SearchPanel::setColumns(const QStringList& names)
 {
     ComboBox1->clear();
-    ComboBox1->addItems(names);
+    // The list shows the titles of the grid; the search names the column.
+    for (const QString& name : names)
+        ComboBox1->addItem(columnTitle(name), name);
     ComboBox1->setCurrentIndex(-1);
 }
 
@@ -87,7 +121,7 @@ SearchCondition SearchPanel::condition() const
                               : RadioIdentico->isChecked() ? CaseOption::Identico
                                                            : CaseOption::Maiusculas;
     return SearchStatement::condition(
-        ComboBox1->currentText(), mode.isValid() ? SearchMode(mode.toInt()) : SearchMode::Iniciado,
+        chosenColumn(), mode.isValid() ? SearchMode(mode.toInt()) : SearchMode::Iniciado,
         option, Word_Search->text());
 }
 

@@ -36,6 +36,13 @@ public:
 
     /// The condition for the chosen column, mode and case option and the word.
     SearchCondition condition() const;
+    /// The name of the chosen column in the statement (the list shows its
+    /// title in the module's language).
+    QString chosenColumn() const;
+    /// The caption of \a mode in the mode list, in the module's language.
+    static QString modeCaption(SearchMode mode);
+    /// The title of the result column \a column, as the grid shows it.
+    static QString columnTitle(const QString& column);
 
     /// Makes \a search the word's own menu item: Enter in the word runs it
     /// instead of reaching the window, whose Enter confirms the row.

@@ -104,7 +104,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const Params& Params, int 
         Panel1->setColumns(columnNames());
         Panel1->chooseColumn(DefaultField - 1);
         for (int i = Panel1->ComboBox1->count() - 1; i >= 0; --i) {
-            if (isRowId(Panel1->ComboBox1->itemText(i))) {
+            if (isRowId(Panel1->ComboBox1->itemData(i).toString())) {
                 Panel1->ComboBox1->removeItem(i);
                 break;
             }
@@ -144,13 +144,16 @@ TF_PesquisaGlobal5::Found TF_PesquisaGlobal5::B_LocalizaClick(QObject*)
     });
     if (found == Found::One)
         confirm();
+    else if (found == Found::Nothing)
+        reportNothingFound(Panel1->Word_Search);
     return found;
 }
 
+// Enter in the word: one row is confirmed; none is said, with the cursor
+// left in the word for the next one.
 void TF_PesquisaGlobal5::Localizar2Click(QObject* Sender)
 {
-    const Found found = B_LocalizaClick(Sender);
-    if (found == Found::Nothing || found == Found::One)
+    if (B_LocalizaClick(Sender) == Found::One)
         Grid->setFocus();
 }
 

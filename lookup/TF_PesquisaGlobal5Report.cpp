@@ -149,8 +149,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(B_Localiza); });
     connect(Localizar1, &QAction::triggered, this, [this] { B_LocalizaClick(Localizar1); });
     connect(Localizar2, &QAction::triggered, this, [this] {
-        const Found found = B_LocalizaClick(Localizar2);
-        if (found == Found::Nothing || found == Found::One)
+        // None is said by the search, with the cursor left in the word.
+        if (B_LocalizaClick(Localizar2) == Found::One)
             Grid->setFocus();
     });
     connect(Panel1->Word_Search, &QLineEdit::textChanged, this,
@@ -307,6 +307,8 @@ TF_PesquisaGlobal5Report::Found TF_PesquisaGlobal5Report::B_LocalizaClick(QObjec
     });
     if (found == Found::One && confirmOne)
         confirm();
+    else if (found == Found::Nothing)
+        reportNothingFound(Panel1->Word_Search);
     return found;
 }
 

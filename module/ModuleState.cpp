@@ -96,6 +96,12 @@ void ModuleState::release()
     lookup::releaseLookupDialogs();
     delete std::exchange(errors::F_Erro, nullptr);
     delete std::exchange(session::DataModule_Library, nullptr);
+    // The library may be unloaded after this: no translations of it stay
+    // installed.
+    for (const QString& catalog : {report::TF_RExpedicao::catalogName(),
+                                   report::ShippingCheckRun::catalogName(),
+                                   errors::TF_Erro::catalogName()})
+        session::Language::instance().removeCatalog(catalog);
 }
 
 void ModuleState::unload()

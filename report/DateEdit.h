@@ -9,7 +9,8 @@ namespace report {
 /// The date edits of the report window, as the ERP's clerks know them: the
 /// day as dd/mm/yyyy (with the hour and minute for a movement edit), typed
 /// digit by digit or picked in the calendar that drops down from the button
-/// at the right. A date edit holds midnight of its day.
+/// at the right; a click into the text selects the part under it, so the
+/// digits typed next replace it. A date edit holds midnight of its day.
 class REPORT_EXPORT DateEdit : public QDateTimeEdit
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     ~DateEdit() override;
 
     Kind kind() const { return kind_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followLanguage();

@@ -7,15 +7,35 @@
 #include "session/TDataModule_Library.h"
 
 #include <QCoreApplication>
-
 #include <QRegularExpression>
-
 
 namespace report {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The titles of the lookups' columns, as the grid and the column list show
+// them (forms::QueryTableModel::columnTitle).
+[[maybe_unused]] const char* const columnTitles[] = {
+    QT_TRANSLATE_NOOP("ColumnTitle", "Romaneio"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Data"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Região Venda"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Equipe Venda"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Pedido"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Agente"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Descrição"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Código"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Cliente"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Produto"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Nome"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Descricao"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Número"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Lote"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Abate"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Origem"),
+    QT_TRANSLATE_NOOP("ColumnTitle", "Id"),
+};
 
 // The search modes of the dialog, by their place in its list.
 constexpr int Iniciado = 1;
@@ -398,7 +418,8 @@ NameCheck FilterLookups::nameCheck(FilterLookup lookup, bool regionMode)
         return {u"ZETRA_PCP.TABELA_PCP"_s, u"DESCRICAO"_s, u"ID_TABELA_PCP"_s, {}};
     case FilterLookup::SlaughterLot:
         return {u"ZETRA_PEC.LOTE_ABATE"_s,
-                u"TO_CHAR(DATA_ABATE, 'DD/MM/YYYY') || ' - ' || ORIGEM"_s, u"NUMERO_LOTE"_s,
+                u"TO_CHAR(DATA_ABATE, 'DD/MM/YYYY') || ' - ' || ORIGEM"_s,
+                u"NUMERO_LOTE"_s,
                 {}};
     }
     return {};
@@ -419,12 +440,81 @@ QString FilterLookups::slaughterLotName(qint64 number, const QDate& day)
         .arg(lots.join(u"; "_s));
 }
 
-QString FilterLookups::lookupName(FilterLookup lookup, bool regionMode, qint64 code)
+QString FilterLookups::lookupName(FilterLookup lookup, const LookupContext& context, qint64 code)
 {
-    const NameCheck check = nameCheck(lookup, regionMode);
+    if (!offers(lookup, context, code))
+        return QString();
+    const NameCheck check = nameCheck(lookup, context.regionMode);
     const db::Value name = session::LookupValue(check.table, check.field, check.keyField,
                                                 db::Value(code), check.condition);
     return name.isNull() ? QString() : name.toString();
+}
+
+namespace {
+
+// The column of the lookup's statement that holds the code.
+QString codeColumn(FilterLookup lookup)
+{
+    switch (lookup) {
+    case FilterLookup::PackingList:
+        return u"Romaneio"_s;
+    case FilterLookup::Order:
+        return u"Pedido"_s;
+    case FilterLookup::Agent:
+        return u"Agente"_s;
+    case FilterLookup::Product:
+        return u"Produto"_s;
+    case FilterLookup::ProductionOrder:
+        return u"Número"_s;
+    case FilterLookup::SlaughterLot:
+        return u"Lote"_s;
+    case FilterLookup::Region:
+    case FilterLookup::Customer:
+        break;
+    }
+    return u"Código"_s;
+}
+
+} // namespace
+
+bool FilterLookups::offers(FilterLookup lookup, const LookupContext& context, qint64 code)
+{
+    LookupContext unnarrowed;
+    unnarrowed.regionMode = context.regionMode;
+    unnarrowed.company = context.company;
+    unnarrowed.visualizarRegioes = context.visualizarRegioes;
+    const Statement offered = statement(lookup, unnarrowed);
+    Statement s;
+    s.lines << u"SELECT 1 FROM ("_s << offered.lines
+            << u") WHERE \""_s + codeColumn(lookup) + u"\" = :CODIGO_PROCURADO"_s;
+    s.params = offered.params;
+    s.bind(u"CODIGO_PROCURADO"_s, double(code));
+    db::Query q(session::dataBase());
+    s.applyTo(q);
+    q.open();
+    return !q.eof();
+}
+
+std::optional<FilterLookup> FilterLookups::lookupOf(Filter filter)
+{
+    switch (filter) {
+    case Filter::Region:
+        return FilterLookup::Region;
+    case Filter::PackingList:
+        return FilterLookup::PackingList;
+    case Filter::Order:
+        return FilterLookup::Order;
+    case Filter::Agent:
+        return FilterLookup::Agent;
+    case Filter::Customer:
+        return FilterLookup::Customer;
+    case Filter::Product:
+        return FilterLookup::Product;
+    case Filter::ProductionOrder:
+        return FilterLookup::ProductionOrder;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace report

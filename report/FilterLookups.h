@@ -2,10 +2,13 @@
 
 #include "report/reportrun_export.h"
 
+#include "report/FilterTable.h"
 #include "report/Statement.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace report {
 
@@ -75,9 +78,19 @@ public:
     /// The name check of the code field of \a lookup in the mode.
     static NameCheck nameCheck(FilterLookup lookup, bool regionMode);
     /// The name of \a code by nameCheck() on the window's session: the first
-    /// column of the first row as text, empty when nothing is found.
-    /// Database errors propagate as db::Error.
-    static QString lookupName(FilterLookup lookup, bool regionMode, qint64 code);
+    /// column of the first row as text; empty when nothing is found, and
+    /// equally empty for a code that offers() refuses for \a context, so a
+    /// code of another company or outside the user's regions or teams reads
+    /// like one that does not exist. Database errors propagate as db::Error.
+    static QString lookupName(FilterLookup lookup, const LookupContext& context, qint64 code);
+    /// Whether \a code is one the lookup of \a lookup would offer the user
+    /// for the company and the mode of \a context, narrowed by no other
+    /// filter: a code that does not exist, belongs to another company or
+    /// lies outside the user's regions or teams is not. Database errors
+    /// propagate as db::Error.
+    static bool offers(FilterLookup lookup, const LookupContext& context, qint64 code);
+    /// The lookup of the code filter \a filter (the product lines have none).
+    static std::optional<FilterLookup> lookupOf(Filter filter);
     /// What the slaughter-lot label shows for lot \a number: the slaughter
     /// day and origin of the lot of \a day, or of the one lot of the number;
     /// for a number that several lots share (numbers start again over the

@@ -101,6 +101,13 @@ public:
     /// the order filter.
     static QString detailColumns();
 
+    /// Appends the report's condition on who may see the order of \a alias:
+    /// in region mode the user's flag and assigned regions, in team mode the
+    /// user's membership of the order's sales team. Every statement that
+    /// answers about an order uses it, so that none tells more than the
+    /// report would.
+    static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
+
 private:
     static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
     static void appendFilter(Statement& statement, const FilterEntry& entry,
@@ -108,7 +115,6 @@ private:
                              bool summary);
     static void appendSlaughterLot(Statement& statement, const ReportFilters& filters,
                                    bool summary);
-    static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
 };
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "report/ReportStatements.h"
 
+#include "report/ReportQueryAssembly.h"
+
 namespace report::statements {
 
 using namespace Qt::StringLiterals;
@@ -37,10 +39,13 @@ Statement orderEntryFilter(double company)
     return s;
 }
 
-Statement shippedItems(double packingList, double order)
+// Each half keeps to the company and to the orders the user may see, with
+// the report's own conditions: a packing list or order of another company
+// or outside the user's regions or teams reads like one without items, so
+// the message never tells that it exists.
+Statement shippedItems(double packingList, double order, const db::Value& company, bool regionMode)
 {
-    Statement s;
-    s.lines = {
+    const QStringList invoiced = {
         u" SELECT 1  "_s,
         u" FROM zetra_ven.item_pedido_lote ipl, "_s,
         u"        zetra_ven.item_pedido ip, "_s,
@@ -51,11 +56,8 @@ Statement shippedItems(double packingList, double order)
         u"    AND ip.sequencial_pedido       = p.sequencial_pedido "_s,
         u"    and p.sequencial_pedido        = n.sequencial_pedido "_s,
         u"    AND n.sequencial_romaneio      = r.sequencial_romaneio "_s,
-        u"    AND p.sequencial_pedido        = DECODE(:sequencial_pedido, 0, "
-        u"p.sequencial_pedido, :sequencial_pedido) "_s,
-        u"    AND r.sequencial_romaneio      = DECODE(:sequencial_romaneio, 0, "
-        u"r.sequencial_romaneio, :sequencial_romaneio) "_s,
-        u"union all "_s,
+    };
+    const QStringList assigned = {
         u" SELECT 1 "_s,
         u" FROM zetra_ven.item_pedido_lote ipl, "_s,
         u"        zetra_ven.item_pedido ip, "_s,
@@ -64,13 +66,23 @@ Statement shippedItems(double packingList, double order)
         u"  WHERE ipl.sequencial_item_pedido = ip.sequencial_item_pedido "_s,
         u"    AND ip.sequencial_pedido       = p.sequencial_pedido "_s,
         u"    AND p.sequencial_romaneio      = r.sequencial_romaneio "_s,
+    };
+    const QStringList narrowed = {
         u"    AND p.sequencial_pedido        = DECODE(:sequencial_pedido, 0, "
         u"p.sequencial_pedido, :sequencial_pedido) "_s,
         u"    AND r.sequencial_romaneio      = DECODE(:sequencial_romaneio, 0, "
         u"r.sequencial_romaneio, :sequencial_romaneio) "_s,
+        u"    AND p.codigo_empresa           = :codigo_empresa "_s,
     };
+    Statement s;
+    s.lines = invoiced + narrowed;
+    ReportQueryAssembly::appendPermission(s, regionMode, u"p"_s);
+    s.lines << u"union all "_s;
+    s.lines += assigned + narrowed;
+    ReportQueryAssembly::appendPermission(s, regionMode, u"p"_s);
     s.bind(u"sequencial_pedido"_s, order);
     s.bind(u"sequencial_romaneio"_s, packingList);
+    s.bind(u"codigo_empresa"_s, company);
     return s;
 }
 

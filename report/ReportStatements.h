@@ -19,10 +19,13 @@ REPORTRUN_EXPORT Statement companies();
 REPORTRUN_EXPORT Statement regionPermission();
 /// The company's order-entry filter parameter ("R": by sales region).
 REPORTRUN_EXPORT Statement orderEntryFilter(double company);
-/// Whether the packing list and order (0: any) have a shipped item: the
-/// first half finds items whose order was invoiced into the packing list,
-/// the second items whose order is assigned to it.
-REPORTRUN_EXPORT Statement shippedItems(double packingList, double order);
+/// Whether the packing list and order (0: any) have a shipped item in an
+/// order of \a company that the user may see in the mode (\a regionMode:
+/// by sales region, else by sales team): the first half finds items whose
+/// order was invoiced into the packing list, the second items whose order
+/// is assigned to it.
+REPORTRUN_EXPORT Statement shippedItems(double packingList, double order, const db::Value& company,
+                                        bool regionMode);
 /// The observations of every order of a packing list, in order number.
 REPORTRUN_EXPORT Statement packingListObservations(double packingList);
 /// Q_Linhas: the product lines the picker offers, by description.

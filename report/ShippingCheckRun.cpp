@@ -10,8 +10,9 @@
 #include "engine/Error.h"
 #include "output/CsvWriter.h"
 #include "output/CupsPrinter.h"
-#include "output/WriteError.h"
 #include "output/QueryDataSource.h"
+#include "output/WriteError.h"
+#include "session/Language.h"
 #include "session/TDataModule_Library.h"
 
 #include <QDir>
@@ -44,6 +45,13 @@ struct ShippingCheckRun::Private
 ShippingCheckRun::ShippingCheckRun(Services services)
     : d(std::make_unique<Private>(std::move(services)))
 {
+    session::Language::instance().addCatalog(catalogName());
+}
+
+QString ShippingCheckRun::catalogName()
+{
+    // A copy on the heap: the list of catalogs outlives this library.
+    return QString::fromLatin1("reportrun");
 }
 
 ShippingCheckRun::~ShippingCheckRun() = default;
@@ -115,19 +123,112 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
                           tr("É Necessário escolher mais uma das opções ou informar um número de "
                              "Ordem de Produção!!!"),
                           Filter::ProductionOrder};
+    // A ticked code filter narrows the report to its code: without one it
+    // would select nothing, and the clerk would look for a missing right.
+    if (std::optional<RunMessage> unset = uncodedFilter(request))
+        return unset;
+    if (std::optional<RunMessage> unshipped = withoutShippedItems(request))
+        return unshipped;
+    return unknownCode(request);
+}
+
+// A packing list or order of another company or outside the user's regions
+// or teams reads like one without shipped items: one message for both.
+std::optional<RunMessage> ShippingCheckRun::withoutShippedItems(const ReportFilters& request) const
+{
     const double packingList = request.packingList.on ? request.packingList.code : 0;
     const double order = request.order.on ? request.order.code : 0;
-    if (packingList != 0 || order != 0) {
-        db::Query q(session::dataBase());
-        statements::shippedItems(packingList, order).applyTo(q);
-        q.open();
-        if (q.eof())
-            return RunMessage{Kind::Error,
-                              tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
-                                 "favor, verifique!"),
-                              std::nullopt};
+    if (packingList == 0 && order == 0)
+        return std::nullopt;
+    db::Query q(session::dataBase());
+    statements::shippedItems(packingList, order, request.company, request.regionMode).applyTo(q);
+    q.open();
+    if (!q.eof())
+        return std::nullopt;
+    return RunMessage{Kind::Error,
+                      tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
+                         "favor, verifique!"),
+                      std::nullopt};
+}
+
+QString ShippingCheckRun::filterCaption(Filter filter, bool regionMode)
+{
+    if (filter == Filter::Region && !regionMode)
+        return tr("Equipe");
+    return filterEntry(filter).translatedCaption();
+}
+
+QString ShippingCheckRun::noCodeMessage(Filter filter, bool regionMode)
+{
+    return tr("%1: informe um código ou desmarque o filtro.")
+        .arg(filterCaption(filter, regionMode));
+}
+
+QString ShippingCheckRun::unknownCodeMessage(Filter filter, bool regionMode, qint64 code)
+{
+    return tr("%1: o código %2 não existe ou o seu usuário não tem acesso a ele.")
+        .arg(filterCaption(filter, regionMode))
+        .arg(code);
+}
+
+// Production order 0 is no production order: ticked beside other filters it
+// narrows nothing, so it selects no less than the others do.
+bool ShippingCheckRun::needsCode(Filter filter)
+{
+    return filterEntry(filter).kind == FilterEntry::Kind::Code && filter != Filter::ProductionOrder;
+}
+
+std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& request) const
+{
+    for (const FilterEntry& entry : filterTable()) {
+        if (!needsCode(entry.id) || !entry.on(request))
+            continue;
+        if (qint64(std::llround((request.*entry.code).code)) <= 0)
+            return RunMessage{Kind::Warning, noCodeMessage(entry.id, request.regionMode), entry.id};
     }
     return std::nullopt;
+}
+
+// Each ticked code must be one its lookup offers: of the company, and in the
+// user's regions or teams.
+std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportFilters& request) const
+{
+    // Read once, and only when a code is to be checked.
+    std::optional<LookupContext> context;
+    for (const FilterEntry& entry : filterTable()) {
+        const std::optional<FilterLookup> lookup = FilterLookups::lookupOf(entry.id);
+        if (!lookup || !entry.on(request))
+            continue;
+        const qint64 code = qint64(std::llround((request.*entry.code).code));
+        if (code <= 0)
+            continue;
+        if (!context)
+            context = lookupContext(request);
+        if (!FilterLookups::offers(*lookup, *context, code))
+            return RunMessage{Kind::Warning,
+                              unknownCodeMessage(entry.id, request.regionMode, code), entry.id};
+    }
+    return std::nullopt;
+}
+
+// What the lookups of \a request offer: its company, its mode and the user's
+// flag for seeing every sales region, narrowed by no other filter.
+LookupContext ShippingCheckRun::lookupContext(const ReportFilters& request) const
+{
+    LookupContext context;
+    context.regionMode = request.regionMode;
+    context.company = request.company;
+    context.visualizarRegioes = regionPermission();
+    return context;
+}
+
+// The user's flag for seeing every sales region; null without an employee row.
+db::Value ShippingCheckRun::regionPermission() const
+{
+    db::Query q(session::dataBase());
+    statements::regionPermission().applyTo(q);
+    q.open();
+    return q.eof() ? db::Value() : q.value(0);
 }
 
 // A recall names its lot; a lot filter names a lot that exists, so that a
@@ -147,13 +248,12 @@ std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilter
     if (!slaughterLotsOf(request).isEmpty())
         return std::nullopt;
     const QString number = QString::number(qint64(std::llround(request.slaughterLot.code)));
-    return RunMessage{
-        Kind::Warning,
-        request.slaughterDate.isValid()
-            ? tr("Não há Lote de Abate %1 abatido em %2.")
-                  .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
-            : tr("Não há Lote de Abate %1.").arg(number),
-        Filter::SlaughterLot};
+    return RunMessage{Kind::Warning,
+                      request.slaughterDate.isValid()
+                          ? tr("Não há Lote de Abate %1 abatido em %2.")
+                                .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
+                          : tr("Não há Lote de Abate %1.").arg(number),
+                      Filter::SlaughterLot};
 }
 
 // --- the run -------------------------------------------------------------------------
@@ -203,8 +303,7 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
     const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
                                   : request.synthetic() ? ReportTemplate::ppSintetico
                                                         : ReportTemplate::ppAnalitico;
-    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_,
-                                    d->state);
+    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_, d->state);
     return std::nullopt;
 }
 
@@ -298,11 +397,11 @@ void ShippingCheckRun::release()
 // code named as leaving its field names it, each range as its fields show it.
 PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) const
 {
+    const LookupContext context = lookupContext(r);
     const auto code = [&](const CodeFilter& filter, FilterLookup lookup) {
         const qint64 value = qint64(std::llround(filter.code));
         return PrintTimeState::Code{
-            filter.code, value > 0 ? FilterLookups::lookupName(lookup, r.regionMode, value)
-                                   : QString()};
+            filter.code, value > 0 ? FilterLookups::lookupName(lookup, context, value) : QString()};
     };
     const auto range = [](const DateRange& range, bool withTime) {
         const QString format = withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;

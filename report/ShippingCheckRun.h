@@ -26,6 +26,8 @@ class Document;
 
 namespace report {
 
+struct LookupContext;
+
 /// What the run tells its caller instead of running: the window shows it in
 /// its message box and puts the cursor in the field it names; the batch
 /// command prints it.
@@ -62,16 +64,32 @@ public:
 
     /// The title a layout gives the report until the clerk types another.
     static QString defaultTitle(Layout layout);
+    /// The name of the run's translations (":/i18n/reportrun_es.qm", ...):
+    /// its messages, the filter captions and the lookups' column titles.
+    static QString catalogName();
+
+    /// The caption of \a filter as the window shows it ("Equipe" for the
+    /// region filter in team mode), in the module's language.
+    static QString filterCaption(Filter filter, bool regionMode);
+    /// Whether \a filter, ticked, must name a code: every code filter but
+    /// the production order, whose 0 narrows nothing.
+    static bool needsCode(Filter filter);
+    /// The refusal of a ticked code filter without a code.
+    static QString noCodeMessage(Filter filter, bool regionMode);
+    /// The refusal of a code that its filter's lookup does not offer.
+    static QString unknownCodeMessage(Filter filter, bool regionMode, qint64 code);
     /// \a request as the report reads it: the synthetic layout gives way to
     /// the analytic one for a production order and has no box number to
     /// filter by; an unticked slaughter lot names no slaughter day.
     static ReportFilters normalised(ReportFilters request);
 
     /// The checks of the print action, in the order the clerk meets them:
-    /// something selected besides the region, ranges in order, a production
-    /// order alone naming one, a slaughter lot that exists (the recall
-    /// layout needs one), and a packing list or order with shipped items.
-    /// The refusal, if any.
+    /// something selected besides the region, ranges in order, a slaughter
+    /// lot that exists (the recall layout needs one), a production order
+    /// alone naming one, every ticked code filter but the production order
+    /// naming a code, a packing list or order with shipped items that the
+    /// user may see, and every ticked code one the filter's lookup offers the
+    /// user. The refusal, if any, names the filter at fault.
     std::optional<RunMessage> check(const ReportFilters& request) const;
 
     /// Everything up to the output: check(), the two statements, the queries
@@ -112,6 +130,11 @@ public:
     void release();
 
 private:
+    std::optional<RunMessage> uncodedFilter(const ReportFilters& request) const;
+    std::optional<RunMessage> withoutShippedItems(const ReportFilters& request) const;
+    std::optional<RunMessage> unknownCode(const ReportFilters& request) const;
+    LookupContext lookupContext(const ReportFilters& request) const;
+    db::Value regionPermission() const;
     PrintTimeState workOutPrintTimeState(const ReportFilters& request) const;
     std::optional<RunMessage> checkSlaughterLot(const ReportFilters& request) const;
     QStringList slaughterLotsOf(const ReportFilters& request) const;

@@ -6,6 +6,7 @@
 
 #include "controls/TNumEdit.h"
 #include "forms/WindowStyle.h"
+#include "session/Language.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -43,8 +44,15 @@ QIcon searchIcon()
 
 } // namespace
 
+QString TCF_RExpedicao::catalogName()
+{
+    // A copy on the heap: the list of catalogs outlives this library.
+    return QString::fromLatin1("report");
+}
+
 TCF_RExpedicao::TCF_RExpedicao(QWidget* owner) : forms::TF_Print_Form5(owner)
 {
+    session::Language::instance().addCatalog(catalogName());
     setObjectName(u"F_RExpedicao"_s);
     auto* page = new QVBoxLayout;
     page->setContentsMargins(10, 8, 10, 8);
@@ -53,9 +61,14 @@ TCF_RExpedicao::TCF_RExpedicao(QWidget* owner) : forms::TF_Print_Form5(owner)
     createCompanySelector(page);
     createFilters(page);
     createOptions(page);
-    page->addStretch();
     createBottomPanel(page);
-    setFixedSize(Width, AnalyticHeight);
+    // The title and column choice follow the options at once; a taller
+    // window grows below them, a wider one widens the name labels and the
+    // title.
+    page->addStretch();
+    setMinimumSize(Width, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(Width, AnalyticHeight);
     // The report's data also leaves through the export dialog.
     B_Exportar->show();
     TCF_RExpedicao::retranslateUi();

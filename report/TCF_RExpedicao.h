@@ -29,8 +29,9 @@ class RadioGroup;
 ///
 /// Every filter is a check box followed by its value controls; a code filter
 /// adds a search button (no focus, like a speed button) and its name label in
-/// bold navy. The window is 655 pixels high; the synthetic layout's break
-/// choice `rdgQuebra` is hidden until that layout is chosen.
+/// bold navy. The window opens 600 by 655 pixels and the clerk may make it
+/// larger; the synthetic layout's break choice `rdgQuebra` is hidden until
+/// that layout is chosen, and showing it makes the window taller by as much.
 class REPORT_EXPORT TCF_RExpedicao : public forms::TF_Print_Form5
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
     static constexpr int Width = 600;
     static constexpr int AnalyticHeight = 655;
     static constexpr int SyntheticHeight = 697;
+
+    /// The name of the window's translations (":/i18n/report_es.qm", ...).
+    static QString catalogName();
 
 protected:
     void retranslateUi() override;

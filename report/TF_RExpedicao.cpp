@@ -149,6 +149,20 @@ void TF_RExpedicao::FormShow(QObject* Sender)
     UpdateFilterControls();
     setReportTitle();
     showBreakChoice();
+    focusFirstField();
+}
+
+// The clerk types straight away: the cursor starts in the first field that
+// is open, the packing list's in a fresh window.
+void TF_RExpedicao::focusFirstField()
+{
+    for (const FilterControls& filter : filterControls()) {
+        if (filter.box->isChecked() && !filter.values.isEmpty() &&
+            filter.values.first()->isEnabled()) {
+            filter.values.first()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 // Q_Empresa: the companies the user may work with, listed by their composed
@@ -227,6 +241,8 @@ void TF_RExpedicao::retranslateUi()
 {
     TCF_RExpedicao::retranslateUi();
     captionRegionFilter();
+    if (!cbRegiao->isChecked())
+        Label10->setText(tr("<Todas>"));
 }
 
 // --- filter controls --------------------------------------------------------------
@@ -276,8 +292,9 @@ void TF_RExpedicao::UpdateFilterControls()
         // A range keeps its dates while unchecked.
         if (filter.code)
             filter.code->setValue(0);
+        // The unticked region filter reports every region the user may see.
         if (filter.name)
-            filter.name->clear();
+            filter.name->setText(filter.entry->id == Filter::Region ? tr("<Todas>") : QString());
         if (filter.text)
             filter.text->clear();
     }
@@ -387,11 +404,16 @@ void TF_RExpedicao::setReportTitle()
     EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(chosenLayout()));
 }
 
+// The break choice takes its room from the window, not from the filters:
+// the window grows or shrinks by its height, from the height the clerk gave it.
 void TF_RExpedicao::showBreakChoice()
 {
     const bool synthetic = rgTipoImpressaoNovo->itemIndex() == 1;
+    if (rdgQuebra->isVisibleTo(this) == synthetic)
+        return;
     rdgQuebra->setVisible(synthetic);
-    setFixedHeight(synthetic ? SyntheticHeight : AnalyticHeight);
+    const int change = SyntheticHeight - AnalyticHeight;
+    resize(width(), height() + (synthetic ? change : -change));
 }
 
 // --- close ------------------------------------------------------------------------

@@ -150,6 +150,8 @@ private:
                     void (TF_RExpedicao::*exit)(QObject*));
     void showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
                       const QString& whenZero);
+    const FilterEntry* filterOfField(const QWidget* field) const;
+    void refuseCode(controls::TNumEdit* field, const QString& text);
     void B_RegiaoClick(QObject* Sender);
     void B_RomaneioClick(QObject* Sender);
     void B_PedidoClick(QObject* Sender);
@@ -172,7 +174,11 @@ private:
     void prepareRun();
     QWidget* controlOf(Filter filter) const;
 
+    void focusFirstField();
+
     QString filtroDigitacaoPedido_;
+    /// The code field whose refusal is being shown.
+    QWidget* refusingField_ = nullptr;
     /// The slaughter lot chosen in its lookup: its number and slaughter day,
     /// which picks it among the lots of the same number while nEdit8 holds
     /// that number. A typed number takes every lot of the number.

@@ -8,12 +8,16 @@
 
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
+#include "forms/SilentAbort.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "session/DatabaseRoutines.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <cmath>
@@ -139,8 +143,8 @@ void TF_RExpedicao::openLookup(FilterLookup lookup, controls::TNumEdit* field,
     const Statement statement = FilterLookups::statement(lookup, lookupContext());
     const LookupSettings settings = FilterLookups::settings(lookup);
     const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
-        statement.lines.join(u'\n'), statement.params, settings.resultField,
-        settings.defaultField, settings.defaultOperator, lookup::pgWordSearch, QString());
+        statement.lines.join(u'\n'), statement.params, settings.resultField, settings.defaultField,
+        settings.defaultOperator, lookup::pgWordSearch, QString());
     if (!chosen.isValid() || chosen.isNull())
         return;
     field->setValue(chosen.toDouble());
@@ -189,12 +193,12 @@ void TF_RExpedicao::b_OpClick(QObject*)
 void TF_RExpedicao::B_LoteAbateClick(QObject*)
 {
     nEdit8->setFocus();
-    const Statement statement = FilterLookups::statement(FilterLookup::SlaughterLot,
-                                                         lookupContext());
+    const Statement statement =
+        FilterLookups::statement(FilterLookup::SlaughterLot, lookupContext());
     const LookupSettings settings = FilterLookups::settings(FilterLookup::SlaughterLot);
     const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
-        statement.lines.join(u'\n'), statement.params, settings.resultField,
-        settings.defaultField, settings.defaultOperator, lookup::pgWordSearch, QString());
+        statement.lines.join(u'\n'), statement.params, settings.resultField, settings.defaultField,
+        settings.defaultOperator, lookup::pgWordSearch, QString());
     if (!chosen.isValid() || chosen.isNull())
         return;
     const db::Value id(chosen.toDouble());
@@ -219,14 +223,34 @@ void TF_RExpedicao::B_LinhasClick(QObject*)
 
 // --- the name checks ------------------------------------------------------------------
 
-// An unknown code empties the label and stays in the field: the report
-// uses it as typed.
+// The code filter of the code field \a field.
+const FilterEntry* TF_RExpedicao::filterOfField(const QWidget* field) const
+{
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.kind == FilterEntry::Kind::Code && entry.edit &&
+            field->objectName() == QString::fromUtf16(entry.edit))
+            return &entry;
+    }
+    return nullptr;
+}
+
+// A ticked filter must narrow the report to a code the clerk may see: left
+// at 0, or with a code its lookup does not offer, it would select nothing.
+// The field is refused as it is left, unless the focus goes to the filter's
+// own check box, where the clerk unticks it.
 void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field, QLabel* label,
                                  const QString& whenZero)
 {
     const qint64 code = codeOf(field);
+    const FilterEntry* entry = filterOfField(field);
+    auto* box = entry ? findChild<QCheckBox*>(QString::fromUtf16(entry->box)) : nullptr;
+    const bool ticked = box && box->isChecked() && QApplication::focusWidget() != box;
     if (code == 0) {
         label->setText(whenZero);
+        // A field passed through untouched is left to the print action's
+        // check; one the clerk emptied is refused here.
+        if (ticked && field->isModified() && ShippingCheckRun::needsCode(entry->id))
+            refuseCode(field, ShippingCheckRun::noCodeMessage(entry->id, regionMode()));
         return;
     }
     // A packing list or order without shipped items stops here, with its
@@ -235,7 +259,28 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
         CheckShippedItems(double(code), 0);
     else if (lookup == FilterLookup::Order)
         CheckShippedItems(0, double(code));
-    label->setText(FilterLookups::lookupName(lookup, regionMode(), code));
+    // A code the user may not see is named like one that does not exist.
+    const LookupContext context = lookupContext();
+    const QString name = FilterLookups::lookupName(lookup, context, code);
+    label->setText(name);
+    if (ticked && name.isEmpty() && !FilterLookups::offers(lookup, context, code))
+        refuseCode(field, ShippingCheckRun::unknownCodeMessage(entry->id, regionMode(), code));
+}
+
+// Tells the clerk which field is wrong and takes the cursor back there; the
+// code stays as typed. A field the focus passes through while the message
+// takes it back says nothing of its own.
+void TF_RExpedicao::refuseCode(controls::TNumEdit* field, const QString& text)
+{
+    if (refusingField_ && refusingField_ != field)
+        return;
+    refusingField_ = field;
+    const auto done = qScopeGuard([this] { refusingField_ = nullptr; });
+    message(forms::MessageDialog::Kind::Warning, text);
+    QApplication::setActiveWindow(this);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    throw forms::SilentAbort();
 }
 
 void TF_RExpedicao::nEdit1Exit(QObject*)
@@ -263,9 +308,11 @@ void TF_RExpedicao::nEdit5Exit(QObject*)
     showCodeName(FilterLookup::Agent, nEdit5, Label8, QString());
 }
 
+// "<Todas>" is the unticked region filter's: ticked, it names a region.
 void TF_RExpedicao::nEdit6Exit(QObject*)
 {
-    showCodeName(FilterLookup::Region, nEdit6, Label10, tr("<Todas>"));
+    showCodeName(FilterLookup::Region, nEdit6, Label10,
+                 cbRegiao->isChecked() ? QString() : tr("<Todas>"));
 }
 
 void TF_RExpedicao::nEdit7Exit(QObject*)

@@ -52,11 +52,12 @@ void TF_RExpedicao::stop(const RunMessage& refusal)
 }
 
 // The shipped-items check a code field runs when it is left: the run's own
-// statement, with the run's message.
+// statement, in the company and the user's regions or teams, with the run's
+// message.
 void TF_RExpedicao::CheckShippedItems(double packingList, double order)
 {
     db::Query q(session::dataBase());
-    statements::shippedItems(packingList, order).applyTo(q);
+    statements::shippedItems(packingList, order, selectedCompany(), regionMode()).applyTo(q);
     q.open();
     if (!q.eof())
         return;

@@ -15,6 +15,7 @@ packages=(
   poppler-utils fonts-liberation2 python3-openpyxl
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf libcups2-dev
+  qt6-translations-l10n
   dpkg-dev groff-base
   clang libclang-rt-14-dev
 )

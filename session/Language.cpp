@@ -1,17 +1,37 @@
 #include "session/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <vector>
 
 namespace session {
 
+namespace {
+
+// Qt's own catalog of a language: the print, file and message dialogs, their
+// buttons and the calendar of the date edits.
+QString qtCatalog(int language)
+{
+    switch (language) {
+    case Language::Spanish:
+        return QStringLiteral("qtbase_es");
+    case Language::English:
+        return QStringLiteral("qtbase_en");
+    default:
+        return QStringLiteral("qtbase_pt_BR");
+    }
+}
+
+} // namespace
+
 struct Language::Private
 {
     int active = Portuguese;
     QStringList catalogs{QStringLiteral("forms")};
     std::vector<std::unique_ptr<QTranslator>> translators;
+    bool installed = false;
 };
 
 Language& Language::instance()
@@ -53,12 +73,16 @@ void Language::setActive(int language)
 {
     if (language != Spanish && language != English)
         language = Portuguese;
-    if (language == d->active)
+    // The first call installs Qt's Portuguese catalog even when the language
+    // stays Portuguese.
+    if (language == d->active && d->installed)
         return;
+    const bool switched = language != d->active;
     d->active = language;
     QLocale::setDefault(localeOf(language));
     installTranslators();
-    Q_EMIT changed(language);
+    if (switched)
+        Q_EMIT changed(language);
 }
 
 void Language::addCatalog(const QString& name)
@@ -75,10 +99,32 @@ void Language::removeCatalog(const QString& name)
         installTranslators();
 }
 
+bool Language::hasCatalog(const QString& name) const
+{
+    return d->catalogs.contains(name);
+}
+
+QString Language::qtTranslationsPath()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
 void Language::installTranslators()
 {
     d->translators.clear(); // each removes itself from the application
-    if (d->active == Portuguese || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
+        return;
+    d->installed = true;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(qtCatalog(d->active), qtTranslationsPath())) {
+        QCoreApplication::installTranslator(qt.get());
+        d->translators.push_back(std::move(qt));
+    } else {
+        qWarning("Qt's own %s catalog is missing from %s", qUtf8Printable(qtCatalog(d->active)),
+                 qUtf8Printable(qtTranslationsPath()));
+    }
+    // The module's texts are written in Portuguese.
+    if (d->active == Portuguese)
         return;
     const QString suffix = d->active == Spanish ? QStringLiteral("_es") : QStringLiteral("_en");
     for (const QString& catalog : std::as_const(d->catalogs)) {

@@ -12,8 +12,10 @@ namespace session {
 
 /// The module's interface language: 1 Portuguese (the language the texts are
 /// written in), 2 Spanish, 3 English. Switching installs the translations of
-/// every registered catalog; open windows retranslate on the LanguageChange
-/// event Qt sends them, and changed() tells everything else.
+/// every registered catalog and Qt's own catalog of the language (its print,
+/// file and message dialogs speak the module's language too); open windows
+/// retranslate on the LanguageChange event Qt sends them, and changed() tells
+/// everything else.
 ///
 /// The language also sets the numbers and dates of the whole module, on
 /// paper, in the windows, the numeric and date edits and the exports: it
@@ -45,6 +47,11 @@ public:
     /// Drops the catalog \a name and its translators, before the library
     /// that embeds it is unloaded.
     void removeCatalog(const QString& name);
+    /// Whether the catalog \a name is registered.
+    bool hasCatalog(const QString& name) const;
+
+    /// Where Qt's own catalogs (qtbase_pt_BR, qtbase_es, qtbase_en) are read.
+    static QString qtTranslationsPath();
 
 Q_SIGNALS:
     void changed(int language);

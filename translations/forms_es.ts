@@ -2,29 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>forms::ExportMessages</name>
+    <message>
+        <source>O Arquivo informado já existe. 
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo indicado ya existe. 
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
+    </message>
+    <message>
+        <source>Exportação concluída! 
+Deseja visualizar a planilha?</source>
+        <translation>¡Exportación concluida! 
+¿Desea ver la hoja de cálculo?</translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Proceso concluido ::.</translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.
+¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+</context>
+<context>
     <name>forms::MessageDialog</name>
     <message>
-        <source>Warning</source>
+        <source>Aviso</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Error</source>
+        <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Information</source>
+        <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <source>Confirm</source>
+        <source>Confirmação</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>&amp;Yes</source>
+        <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <source>&amp;No</source>
+        <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
@@ -32,32 +69,55 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&amp;Abort</source>
+        <source>&amp;Anular</source>
         <translation>&amp;Abortar</translation>
     </message>
     <message>
-        <source>&amp;Retry</source>
+        <source>&amp;Repetir</source>
         <translation>&amp;Reintente</translation>
     </message>
     <message>
-        <source>&amp;Ignore</source>
+        <source>&amp;Ignorar</source>
         <translation>&amp;Pasar por alto</translation>
     </message>
     <message>
-        <source>N&amp;o to All</source>
+        <source>Nã&amp;o para Todos</source>
         <translation>N&amp;o a todo</translation>
     </message>
     <message>
-        <source>Yes to &amp;All</source>
+        <source>Sim para &amp;Todos</source>
         <translation>Sí &amp;a todo</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>Aj&amp;uda</source>
         <translation>&amp;Ayudar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ReportViewer</name>
+    <message>
+        <source>Gerando o relatório...</source>
+        <translation>Generando el informe...</translation>
+    </message>
+    <message>
+        <source>Gerando página %1...</source>
+        <translation>Generando la página %1...</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Imprimindo...</source>
+        <translation>Imprimiendo...</translation>
     </message>
 </context>
 <context>
@@ -107,6 +167,81 @@
     </message>
 </context>
 <context>
+    <name>forms::TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cierre la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>forms::TF_Print_Form5</name>
     <message>
         <source>Relatorio</source>
@@ -144,6 +279,49 @@
         <source>Fechar a janela</source>
         <translation>Cierre la ventana</translation>
     </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Sal&amp;var</source>
+        <translation>&amp;Guardar</translation>
+    </message>
 </context>
 <context>
     <name>forms::TF_Single_Form5</name>
@@ -154,6 +332,36 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cierre la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>forms::WorkbookVerifier</name>
+    <message>
+        <source>O arquivo %1 ficou incompleto (%2)</source>
+        <translation>El archivo %1 quedó incompleto (%2)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::XlsxWorkbook</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Planilha inexistente no arquivo %1</source>
+        <translation>Hoja inexistente en el archivo %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>No fue posible grabar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Nome de planilha inválido: %1</source>
+        <translation>Nombre de hoja inválido: %1</translation>
     </message>
 </context>
 </TS>

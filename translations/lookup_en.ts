@@ -23,6 +23,10 @@
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Nenhum registro encontrado para &quot;%1&quot;.</source>
+        <translation>No record found for &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>lookup::SearchPanel</name>
@@ -37,6 +41,18 @@
     <message>
         <source>&amp;Idêntico</source>
         <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
     </message>
 </context>
 <context>

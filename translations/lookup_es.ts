@@ -23,6 +23,10 @@
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
+    <message>
+        <source>Nenhum registro encontrado para &quot;%1&quot;.</source>
+        <translation>Ningún registro encontrado para &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>lookup::SearchPanel</name>
@@ -37,6 +41,18 @@
     <message>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Comienza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,8 @@ protected:
         second->setObjectName(QStringLiteral("nEdit2"));
         layout->addWidget(first);
         layout->addWidget(second);
+        // Wide enough for every digit the number can hold.
+        window.resize(500, window.sizeHint().height());
         ASSERT_TRUE(showActive(window));
         first->setFocus();
         ASSERT_TRUE(first->hasFocus());
@@ -203,6 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"NegativeFraction", 6, "-0,000001"},
                       RoundTripCase{"ThirdOfSomething", 6, "333333333333,333333"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A field does not scroll: in a code field as wide as the report window's
+// the digits stop where the field ends, and what it holds is what it shows.
+TEST_F(NumEditTest, TypingStopsWhenTheVisibleWidthIsFull)
+{
+    first->setFixedWidth(68);
+    first->selectAll();
+    QTest::keyClicks(first, u"1234567890123456"_s);
+    const QString held = first->text();
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_LT(held.size(), 16) << held.toStdString();
+    EXPECT_EQ(first->beeps, 16 - int(held.size()));
+    EXPECT_EQ(held, u"1234567890123456"_s.left(held.size()));
+    EXPECT_EQ(first->cursorPosition(), held.size());
+    EXPECT_LT(first->fontMetrics().horizontalAdvance(held), first->width());
+    // Room made by deleting takes a digit again.
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QTest::keyClicks(first, u"9"_s);
+    EXPECT_EQ(first->text(), held.chopped(1) + u'9');
+}
 
 TEST_F(NumEditTest, AValueTooLongForTheFieldSurvivesTheFocus)
 {

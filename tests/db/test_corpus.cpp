@@ -174,9 +174,11 @@ std::vector<CorpusCase> reportCases()
 std::vector<CorpusCase> reportWindowCases()
 {
     namespace statements = report::statements;
-    const auto shippedItems = [](const std::string& name, double packingList, double order) {
-        return CorpusCase{"shipped_items_check_" + name, [packingList, order] {
-                              return rows(statements::shippedItems(packingList, order));
+    const auto shippedItems = [](const std::string& name, double packingList, double order,
+                                 bool regionMode = true) {
+        return CorpusCase{"shipped_items_check_" + name, [packingList, order, regionMode] {
+                              return rows(
+                                  statements::shippedItems(packingList, order, 1.0, regionMode));
                           }};
     };
     return {
@@ -197,6 +199,7 @@ std::vector<CorpusCase> reportWindowCases()
         shippedItems("romaneio", 1234, 0),
         shippedItems("pedido", 0, 55),
         shippedItems("romaneio_e_pedido", 1234, 55),
+        shippedItems("equipe", 1234, 55, false),
         {"observacoes_romaneio",
          [] {
              return rows(statements::packingListObservations(1234),

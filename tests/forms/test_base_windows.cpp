@@ -190,7 +190,7 @@ struct LanguageCase
     int from;
     int language;
     const char* name;
-    QString title, visualiza, visualizaHint, imprime, sair, sairHint, warning, yes;
+    QString title, visualiza, visualizaHint, imprime, sair, sairHint, warning, yes, exportar;
 };
 
 class Languages : public ::testing::TestWithParam<LanguageCase>
@@ -214,7 +214,8 @@ TEST_P(Languages, PrintWindowAndMessageBoxesFollowTheLanguage)
     EXPECT_EQ(button(u"B_Imprime"_s)->text(), c.imprime);
     EXPECT_EQ(button(u"B_Sair"_s)->text(), c.sair);
     EXPECT_EQ(button(u"B_Sair"_s)->toolTip(), c.sairHint);
-    EXPECT_EQ(button(u"B_Exportar"_s)->text(), u"E&xportar"_s);
+    // Its own mnemonic in every language: English "E&xit" takes the x.
+    EXPECT_EQ(button(u"B_Exportar"_s)->text(), c.exportar);
 
     const auto box = forms::MessageDialog::create(nullptr, forms::MessageDialog::Kind::Warning,
                                                   u"x"_s, QMessageBox::Yes | QMessageBox::No);
@@ -226,14 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, Languages,
     ::testing::Values(LanguageCase{1, 3, "English", u"Report"_s, u"&View"_s,
                                    u"View the report on video"_s, u"&Print"_s, u"E&xit"_s,
-                                   u"Close the window"_s, u"Warning"_s, u"&Yes"_s},
+                                   u"Close the window"_s, u"Warning"_s, u"&Yes"_s, u"&Export"_s},
                       LanguageCase{1, 2, "Spanish", u"Reporte"_s, u"&Ver"_s,
                                    u"Vea el informe en video"_s, u"&Imprime"_s, u"&Salir"_s,
-                                   u"Cierre la ventana"_s, u"Advertencia"_s, u"&Sí"_s},
+                                   u"Cierre la ventana"_s, u"Advertencia"_s, u"&Sí"_s, u"E&xportar"_s},
                       // Back from another language to the texts of the sources.
                       LanguageCase{3, 1, "Portuguese", u"Relatorio"_s, u"&Visualiza"_s,
                                    u"Exibir o relatório em vídeo"_s, u"&Imprime"_s, u"&Sair"_s,
-                                   u"Fechar a janela"_s, u"Warning"_s, u"&Yes"_s}),
+                                   u"Fechar a janela"_s, u"Aviso"_s, u"&Sim"_s, u"E&xportar"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(ExportDialog, OpensOnExcelWithTheSaveButton)
 {
     EXPECT_EQ(dialog.windowTitle(), u"Exportar"_s);
     EXPECT_EQ(child<QComboBox>(u"cxComboFormaExportar"_s)->currentText(), u"Excel"_s);
-    EXPECT_EQ(child<QToolButton>(u"B_Localiza"_s)->text(), u"&Salvar"_s);
+    EXPECT_EQ(child<QToolButton>(u"B_Localiza"_s)->text(), u"Sal&var"_s);
     EXPECT_FALSE(child<QToolButton>(u"b_detalhe"_s)->isVisible());
     EXPECT_FALSE(child<QToolButton>(u"b_imprime"_s)->isVisible());
 }

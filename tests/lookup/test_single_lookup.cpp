@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -203,7 +204,9 @@ TEST_F(SingleLookup, KeysOfTheWordAndTheGrid)
             type(window, u"nenhum"_s);
             QTest::keyClick(word, Qt::Key_Return);
             EXPECT_TRUE(column(window).isEmpty());
-            EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(window, u"DBGrid1"_s));
+            // Nothing found is said, and the word keeps the cursor for the next try.
+            EXPECT_EQ(QApplication::focusWidget(), word);
+            EXPECT_FALSE(child<QLabel>(window, u"StatusLine"_s)->text().isEmpty());
             press(window, Qt::Key_Escape);
         });
         EXPECT_FALSE(open(2, 3).isValid()) << "Esc cancels";

@@ -17,7 +17,11 @@
 #include "forms/ExceptionHandler.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
+#include "report/ShippingCheckRun.h"
+
 #include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QStyleOptionButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -143,14 +147,9 @@ TEST_F(FilterWindow, LeavingACodeFieldShowsItsName)
         {u"nEdit2", u"1001", u"Label2", u"Norte"_s}, // the order's region
         {u"nEdit3", u"1001", u"Label3", u"Picanha Resfriada"_s},
         {u"nEdit4", u"500", u"Label6", u"Açougue Central Ltda"_s},
-        {u"nEdit4", u"503", u"Label6", QString()}, // a customer without orders
-        {u"nEdit4", u"999", u"Label6", QString()}, // no such customer
         {u"nEdit5", u"700", u"Label8", u"Representações Silva"_s},
         {u"nEdit6", u"10", u"Label10", u"Norte"_s},
-        {u"nEdit6", u"0", u"Label10", u"<Todas>"_s},
         {u"nEdit7", u"5", u"Label12", u"Desossa 05"_s},
-        {u"nEdit7", u"0", u"Label12", u" "_s},
-        {u"nEdit2", u"0", u"Label2", QString()},
     };
     for (const auto& c : cases) {
         const QString field = QString::fromUtf16(c.field);
@@ -208,6 +207,184 @@ TEST_F(FilterWindow, RefusedCodeStopsThePrintActionAfterOneMessage)
     EXPECT_EQ(script.seen(), QStringList{u"Atenção! O Romaneio ou Pedido não possui itens "
                                          u"expedidos. Por favor, verifique!"_s});
     EXPECT_EQ(script.unexpected(), 0) << "a second message or a preview followed";
+}
+
+// A ticked filter never selects nothing in silence: an emptied code, or one
+// its lookup does not offer, is refused as the field is left, by name, and
+// the cursor goes back to it.
+TEST_F(FilterWindow, ATickedCodeFieldRefusesNoCodeAndCodesTheUserCannotSee)
+{
+    const QString none = u": informe um código ou desmarque o filtro."_s;
+    const struct
+    {
+        const char16_t* field;
+        const char16_t* code;
+        QString message;
+    } cases[] = {
+        {u"nEdit4", u"0", u"Cliente"_s + none},
+        {u"nEdit6", u"0", u"Região"_s + none},
+        {u"nEdit3", u"0", u"Produto"_s + none},
+        {u"nEdit5", u"0", u"Agente"_s + none},
+        {u"nEdit1", u"0", u"Romaneio"_s + none},
+        {u"nEdit4", u"999", u"Cliente: o código 999 não existe ou o seu usuário não tem acesso a ele."_s},
+        {u"nEdit4", u"503", u"Cliente: o código 503 não existe ou o seu usuário não tem acesso a ele."_s},
+        {u"nEdit3", u"4242", u"Produto: o código 4242 não existe ou o seu usuário não tem acesso a ele."_s},
+        {u"nEdit6", u"99", u"Região: o código 99 não existe ou o seu usuário não tem acesso a ele."_s},
+        {u"nEdit7", u"77", u"Ordem de Produção: o código 77 não existe ou o seu usuário não tem acesso a ele."_s},
+    };
+    for (const auto& c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE(field.toStdString() + " " + QString::fromUtf16(c.code).toStdString());
+        ModalScript script;
+        script.then(ModalScript::answer(QMessageBox::Ok));
+        typeAndLeave(field, QString::fromUtf16(c.code));
+        ASSERT_TRUE(finish(script));
+        QTest::qWait(20);
+        EXPECT_EQ(script.seen(), QStringList{c.message});
+        EXPECT_EQ(w->focusWidget(), get<QWidget>(field)) << "the cursor goes back to the field";
+        EXPECT_EQ(get<controls::TNumEdit>(field)->value(), QString::fromUtf16(c.code).toInt());
+        // A refused field would be refused again as the next case leaves
+        // it: it gives its code back first.
+        get<controls::TNumEdit>(field)->setValue(0);
+    }
+}
+
+// Emptying a field and then unticking its filter is no fault.
+TEST_F(FilterWindow, LeavingAnEmptiedFieldForItsOwnBoxSaysNothing)
+{
+    ModalScript script;
+    auto* edit = get<QLineEdit>(u"nEdit4"_s);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"0"_s);
+    get<QCheckBox>(u"cbCliente"_s)->setFocus();
+    QTest::qWait(50);
+    EXPECT_EQ(script.seen(), QStringList());
+    // The unticked region filter reports every region.
+    get<QCheckBox>(u"cbRegiao"_s)->setChecked(false);
+    EXPECT_EQ(get<QLabel>(u"Label10"_s)->text(), u"<Todas>"_s);
+}
+
+// The print action refuses the same faults, naming the filter, so that the
+// window puts the cursor there.
+TEST_F(FilterWindow, TheRunRefusesATickedFilterWithoutAVisibleCode)
+{
+    using report::Filter;
+    const struct
+    {
+        const char* name;
+        std::function<void(report::ReportFilters&)> set;
+        std::optional<Filter> refused;
+        QString message;
+    } cases[] = {
+        {"packing list 900 alone", [](auto&) {}, std::nullopt, QString()},
+        {"region ticked at 0", [](auto& f) { f.region = {true, 0}; }, Filter::Region,
+         u"Região: informe um código ou desmarque o filtro."_s},
+        {"customer ticked at 0", [](auto& f) { f.customer = {true, 0}; }, Filter::Customer,
+         u"Cliente: informe um código ou desmarque o filtro."_s},
+        {"agent ticked at 0", [](auto& f) { f.agent = {true, 0}; }, Filter::Agent, QString()},
+        {"product ticked at 0", [](auto& f) { f.product = {true, 0}; }, Filter::Product, QString()},
+        // Production order 0 is no production order: it narrows nothing.
+        {"production order ticked at 0 with the packing list",
+         [](auto& f) { f.productionOrder = {true, 0}; }, std::nullopt, QString()},
+        {"no such product", [](auto& f) { f.product = {true, 4242}; }, Filter::Product,
+         u"Produto: o código 4242 não existe ou o seu usuário não tem acesso a ele."_s},
+        {"a team in team mode is named Equipe",
+         [](auto& f) {
+             f.regionMode = false;
+             f.region = {true, 0};
+         },
+         Filter::Region, u"Equipe: informe um código ou desmarque o filtro."_s},
+        {"a known customer", [](auto& f) { f.customer = {true, 500}; }, std::nullopt, QString()},
+    };
+    report::ShippingCheckRun run;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report::ReportFilters f;
+        f.company = 1.0;
+        f.packingList = {true, 900};
+        c.set(f);
+        const std::optional<report::RunMessage> refusal = run.check(f);
+        ASSERT_EQ(refusal.has_value(), c.refused.has_value());
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->field, c.refused);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(refusal->text, c.message);
+        }
+    }
+}
+
+// --- the keyboard flow ----------------------------------------------------------------
+
+TEST_F(FilterWindow, TheWindowOpensInThePackingListAndEnterShowsTheFocusFrame)
+{
+    auto* packingList = get<QWidget>(u"nEdit1"_s);
+    EXPECT_EQ(w->focusWidget(), packingList);
+    QTest::keyClick(packingList, Qt::Key_Return);
+    auto* order = get<QCheckBox>(u"cbPedido"_s);
+    ASSERT_TRUE(order->hasFocus());
+    QStyleOptionButton option;
+    option.initFrom(order);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange)
+        << "the style draws no focus frame without it";
+}
+
+TEST_F(FilterWindow, AClickInADateSelectsThePartUnderIt)
+{
+    get<QCheckBox>(u"cbProducao"_s)->setChecked(true);
+    auto* date = get<QDateTimeEdit>(u"VarnelDateTimeEdit1"_s);
+    date->setDate(QDate(2025, 1, 15));
+    auto* text = date->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    // The middle of the month: "15/0|1/2025".
+    int x = 0;
+    while (x < text->width() && text->cursorPositionAt(QPoint(x, text->height() / 2)) < 4)
+        ++x;
+    ASSERT_EQ(text->cursorPositionAt(QPoint(x, text->height() / 2)), 4);
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+    QTest::qWait(20);
+    QTest::keyClicks(text, u"03"_s);
+    EXPECT_EQ(date->date(), QDate(2025, 3, 15));
+}
+
+TEST_F(FilterWindow, TheWindowResizesAndASecondOneOpensOffset)
+{
+    EXPECT_LT(w->minimumWidth(), w->maximumWidth());
+    EXPECT_LT(w->minimumHeight(), w->maximumHeight());
+    report::TF_RExpedicao second;
+    ASSERT_TRUE(showActive(second));
+    EXPECT_NE(second.pos(), w->pos());
+    // Nothing stands between the options and the title.
+    const auto* options = get<QWidget>(u"CheckBox1"_s)->parentWidget();
+    const int optionsBottom = get<QWidget>(u"rgTipoImpressaoNovo"_s)->geometry().bottom();
+    const int titleTop = get<QWidget>(u"pnlBottom"_s)->geometry().top();
+    EXPECT_EQ(options, w.get());
+    EXPECT_LT(titleTop - optionsBottom, 30);
+}
+
+TEST_F(FilterWindow, ALookupThatFindsNothingSaysSoAndKeepsTheWord)
+{
+    ModalScript script;
+    QString status;
+    bool wordFocused = false;
+    bool stillOpen = false;
+    script.then([&](QWidget* window) {
+        auto* word = window->findChild<QLineEdit*>(u"Word_Search"_s);
+        word->setFocus();
+        word->selectAll();
+        QTest::keyClicks(word, u"NINGUEM-ASSIM"_s);
+        QTest::keyClick(word, Qt::Key_Return);
+        status = window->findChild<QLabel*>(u"StatusLine"_s)->text();
+        wordFocused = word->hasFocus() && word->selectedText() == word->text();
+        stillOpen = window->isVisible();
+        press(u"B_Cancela"_s)(window);
+    });
+    QTest::mouseClick(get<QToolButton>(u"B_Cliente"_s), Qt::LeftButton);
+    ASSERT_TRUE(finish(script));
+    EXPECT_EQ(status, u"Nenhum registro encontrado para \"NINGUEM-ASSIM\"."_s);
+    EXPECT_TRUE(wordFocused);
+    EXPECT_TRUE(stillOpen);
 }
 
 // --- the lookups --------------------------------------------------------------------

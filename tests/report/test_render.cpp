@@ -161,7 +161,13 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
          u"Data de Produção Inválida!!!"_s,
          false},
         {{u"--linhas"_s, u"3,x"_s}, 1, u"\"x\""_s, false},
-        {{}, 1, u"Não há nada para Imprimir ou Usuário sem permissões!"_s, true},
+        {{u"--producao"_s, u"10/05/2024,10/05/2024"_s},
+         1,
+         u"Não há nada para Imprimir ou Usuário sem permissões!"_s,
+         true},
+        // Without a filter the packing list is ticked, as in the window, and
+        // needs its number.
+        {{}, 1, u"Romaneio: informe um código ou desmarque o filtro."_s, false},
         {{u"--empresa"_s, u"9"_s}, 1, u"company 9 is not one of the user's companies"_s, false},
         {{u"--producao"_s, u"10/05/2024"_s}, 2, u"--producao takes two values"_s, false},
         {{u"--romaneio"_s, u"9x"_s}, 2, u"--romaneio takes a whole number"_s, false},

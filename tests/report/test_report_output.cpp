@@ -301,7 +301,9 @@ TEST_F(ReportOutput, ImprimePrintsWhatThePrinterDialogSays)
         const QString file = dir.filePath(accept ? u"impresso.pdf"_s : u"cancelado.pdf"_s);
         QString proposed;
         ModalScript script;
-        script.then(answerPrintDialog({u"Print to File (PDF)"_s, file, accept}, &proposed));
+        // The file printer's name as Qt's catalog of the module's language gives it.
+        const QString toFile = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+        script.then(answerPrintDialog({toFile, file, accept}, &proposed));
 
         press(u"B_Imprime"_s);
 

@@ -462,6 +462,7 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
          QString(), true},
         {"an order that does not exist",
          [&] {
+             check(u"cbRomaneio"_s, false);
              check(u"cbPedido"_s);
              type(u"nEdit2"_s, u"1234"_s);
          },
@@ -500,7 +501,8 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
 TEST_F(ReportWindow, EqualDatesPassAndAnEmptyReportSaysWhy)
 {
     open();
-    // Packing list 0: no shipped-items check; the report finds nothing.
+    // Only the day: the report finds nothing.
+    check(u"cbRomaneio"_s, false);
     check(u"cbProducao"_s);
     const QDateTime day(QDate(2024, 5, 10), QTime(0, 0));
     dates(u"VarnelDateTimeEdit1"_s, day, u"VarnelDateTimeEdit2"_s, day);
@@ -526,6 +528,7 @@ TEST_F(ReportWindow, ABadProductLineListStopsBeforeAnySql)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list.toStdString());
         open();
+        check(u"cbRomaneio"_s, false);
         check(u"cbLinhas"_s);
         type(u"sEdit1"_s, c.list);
         connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);

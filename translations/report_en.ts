@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>report::ShippingCheckRun</name>
+    <message>
+        <source>Atenção! O Romaneio ou Pedido não possui itens expedidos. Por favor, verifique!</source>
+        <translation>Attention! The packing list or order has no shipped items. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>report::TCF_RExpedicao</name>
+    <message>
+        <source>Relatório de Expedição</source>
+        <translation>Shipping report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Região</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Packing list</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Linhas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>Box No.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packing</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Unid. Fabril</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Tipo de Impressão</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Sintético</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Quebra por</source>
+        <translation>Group by</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Imprimir Observação nos Pedidos</source>
+        <translation>Print the orders&apos; notes</translation>
+    </message>
+    <message>
+        <source>Imprimir Código de Rastreabilidade</source>
+        <translation>Print the traceability code</translation>
+    </message>
+    <message>
+        <source>Nome Relatório</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Nomenclatura coluna Desossa/Embalagem</source>
+        <translation>Heading of the boning/packing column</translation>
+    </message>
+    <message>
+        <source>Desossa/Embalagem</source>
+        <translation>Boning/Packing</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Lote de Abate</source>
+        <translation>Slaughter lot</translation>
+    </message>
+    <message>
+        <source>Recolhimento</source>
+        <translation>Recall</translation>
+    </message>
+</context>
+<context>
+    <name>report::TCF_RExpedicaoLinhas</name>
+    <message>
+        <source>Linhas de Produtos</source>
+        <translation>Product lines</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Marcar todas as linhas</source>
+        <translation>Tick every line</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Usar as linhas marcadas no filtro</source>
+        <translation>Use the ticked lines in the filter</translation>
+    </message>
+</context>
+<context>
+    <name>report::TF_RExpedicao</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date and time are too far from this computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>Região</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Equipe</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>report::TF_RExpedicaoLinhas</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbr.</translation>
+    </message>
+</context>
+</TS>

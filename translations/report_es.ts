@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>report::ShippingCheckRun</name>
+    <message>
+        <source>Atenção! O Romaneio ou Pedido não possui itens expedidos. Por favor, verifique!</source>
+        <translation>¡Atención! El romaneo o pedido no tiene ítems expedidos. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>report::TCF_RExpedicao</name>
+    <message>
+        <source>Relatório de Expedição</source>
+        <translation>Informe de expedición</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Região</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Romaneo</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Linhas</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>N.º Caja</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>O. de producción</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Unid. Fabril</source>
+        <translation>Unid. fabril</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Tipo de Impressão</source>
+        <translation>Tipo de impresión</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Sintético</source>
+        <translation>Sintético</translation>
+    </message>
+    <message>
+        <source>Quebra por</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Imprimir Observação nos Pedidos</source>
+        <translation>Imprimir observación en los pedidos</translation>
+    </message>
+    <message>
+        <source>Imprimir Código de Rastreabilidade</source>
+        <translation>Imprimir código de trazabilidad</translation>
+    </message>
+    <message>
+        <source>Nome Relatório</source>
+        <translation>Nombre del informe</translation>
+    </message>
+    <message>
+        <source>Nomenclatura coluna Desossa/Embalagem</source>
+        <translation>Título de la columna Deshuese/Embalaje</translation>
+    </message>
+    <message>
+        <source>Desossa/Embalagem</source>
+        <translation>Deshuese/Embalaje</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Lote de Abate</source>
+        <translation>Lote de faena</translation>
+    </message>
+    <message>
+        <source>Recolhimento</source>
+        <translation>Retirada</translation>
+    </message>
+</context>
+<context>
+    <name>report::TCF_RExpedicaoLinhas</name>
+    <message>
+        <source>Linhas de Produtos</source>
+        <translation>Líneas de productos</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Marcar todas as linhas</source>
+        <translation>Marcar todas las líneas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Usar as linhas marcadas no filtro</source>
+        <translation>Usar las líneas marcadas en el filtro</translation>
+    </message>
+</context>
+<context>
+    <name>report::TF_RExpedicao</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+    <message>
+        <source>Região</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Equipe</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>report::TF_RExpedicaoLinhas</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+</context>
+</TS>
