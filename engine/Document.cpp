@@ -81,6 +81,7 @@ std::vector<PageItem> Document::pageItems(int index) const
                 item.text.replace(u"{pages}"_s, QString::number(pageCount()))
                     .replace(u"{page}"_s, QString::number(index + 1));
             item.font = d->fonts[op.resource].font;
+            item.color = d->fonts[op.resource].color;
             item.alignment = op.align == AlignRight    ? Qt::AlignRight
                              : op.align == AlignCenter ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
@@ -89,16 +90,22 @@ std::vector<PageItem> Document::pageItems(int index) const
             item.kind = PageItem::Kind::Line;
             item.lineWeight = op.length / 100.0;
             break;
-        case OpKind::Image:
+        case OpKind::Image: {
             item.kind = PageItem::Kind::Image;
+            item.image = d->images[op.resource];
+            const QSizeF natural(item.image.width() * 1e6 / item.image.dotsPerMeterX(),
+                                 item.image.height() * 1e6 / item.image.dotsPerMeterY());
+            item.imageRect =
+                imageTarget(QRectF(item.rect), natural, QSizeF(item.image.size()), op.align);
             break;
+        }
         }
         items.push_back(std::move(item));
     }
     return items;
 }
 
-void Document::writePdf(const QString& fileName) const
+bool Document::writePdf(const QString& fileName, const PageProgress& progress) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -120,11 +127,17 @@ void Document::writePdf(const QString& fileName) const
             if (i > 0)
                 writer.newPage();
             paintPage(i, painter, target);
+            if (progress && !progress(i + 1)) {
+                painter.end();
+                file.cancelWriting();
+                return false;
+            }
         }
         painter.end();
     }
     if (!file.commit())
         throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+    return true;
 }
 
 QPageLayout Document::pageLayout() const
@@ -136,7 +149,8 @@ QPageLayout Document::pageLayout() const
                        QMarginsF());
 }
 
-void Document::print(QPagedPaintDevice& device, int first, int last) const
+bool Document::print(QPagedPaintDevice& device, int first, int last,
+                     const PageProgress& progress) const
 {
     const int from = std::max(1, first);
     const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
@@ -150,8 +164,13 @@ void Document::print(QPagedPaintDevice& device, int first, int last) const
         if (page > from)
             device.newPage();
         paintPage(page - 1, painter, target);
+        if (progress && !progress(page - from + 1)) {
+            painter.end();
+            return false;
+        }
     }
     painter.end();
+    return true;
 }
 
 } // namespace engine
