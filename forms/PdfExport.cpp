@@ -7,6 +7,7 @@
 #include "engine/Report.h"
 
 #include <QCoreApplication>
+#include <QProgressDialog>
 
 namespace forms {
 
