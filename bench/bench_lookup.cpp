@@ -41,7 +41,7 @@ QString number(double v, int decimals = 0)
 
 void generatePlant(const QString& path, qint64 boxes, quint64 variant)
 {
-    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                      u"PRAGMA cache_size = -262144;"_s);
     server::PlantGenerator generator({boxes, variant, u"senha-do-benchmark"_s});

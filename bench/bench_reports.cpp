@@ -3,7 +3,14 @@
 // a shipping clerk uses most (one packing list; one customer over a month;
 // one day of movement), each beside a reference measured in the same run -
 // the same boxes counted by a hand-written SQLite join - and the generator's
-// own speed beside bare inserts into one unindexed table.
+// own speed beside bare inserts into one unindexed table. The statements are
+// the ones the report run sends: the module's own assembly, the summary with
+// its company and permission lines, every value bound.
+//
+// The recall of one slaughter lot (the lot that went into the most boxes):
+// the recall list, the analytic report and the slaughter-lot summary with the
+// lot filter, as the report run assembles them, beside the lot's boxes
+// counted by a hand-written join from the lot down.
 //
 // bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
@@ -11,10 +18,11 @@
 //   instead of generating one per size (the generator is then not measured).
 #include "db/Connection.h"
 #include "db/NativeStatement.h"
-#include "server/PlantGenerator.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
+#include "report/ReportQueryAssembly.h"
+#include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
+#include "tests/ReportRequests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,7 +66,7 @@ db::Value nativeValue(db::Connection& c, const QString& sql)
 
 qint64 generatePlant(const QString& path, qint64 boxes, quint64 variant)
 {
-    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     // As `expedicao init-db` fills a new file.
     c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                      u"PRAGMA cache_size = -262144;"_s);
@@ -78,7 +86,7 @@ qint64 generatePlant(const QString& path, qint64 boxes, quint64 variant)
 // in one transaction, through the same prepared-statement path.
 void bareInserts(const QString& path, qint64 rows)
 {
-    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     c->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                      u"CREATE TABLE T (A NUMBER, B VARCHAR2(30), C DATE, D NUMBER); BEGIN;"_s);
     db::NativeStatement insert(*c, u"INSERT INTO T VALUES (?1, ?2, ?3, ?4)"_s);
@@ -144,7 +152,7 @@ Typical typical(db::Connection& c, int company)
 struct Filter
 {
     const char* name;
-    std::function<void(corpus::ReportWindow&, const Typical&)> set;
+    std::function<void(report::ReportFilters&, const Typical&)> set;
     std::function<QString(const Typical&)> boxes; // the same boxes in the hand-written join
 };
 
@@ -152,26 +160,22 @@ std::vector<Filter> filters()
 {
     return {
         {"one packing list",
-         [](corpus::ReportWindow& w, const Typical& t) { w.nEdit1 = double(t.packingList); },
+         [](report::ReportFilters& f, const Typical& t) {
+             f.packingList = {true, double(t.packingList)};
+         },
          [](const Typical& t) { return u"P.SEQUENCIAL_ROMANEIO = %1"_s.arg(t.packingList); }},
         {"one customer, June",
-         [](corpus::ReportWindow& w, const Typical& t) {
-             w.cbRomaneio = false;
-             w.cbCliente = w.cbFaturamento = true;
-             w.nEdit4 = double(t.customer);
-             w.faturamentoIni = corpus::at({2024, 6, 1});
-             w.faturamentoFim = corpus::at({2024, 6, 30});
+         [](report::ReportFilters& f, const Typical& t) {
+             f.customer = {true, double(t.customer)};
+             f.invoicing = {true, requests::at({2024, 6, 1}), requests::at({2024, 6, 30})};
          },
          [](const Typical& t) {
              return u"P.CODIGO_CLIENTE = %1 AND P.DATA_FATURAMENTO "
                     u"BETWEEN '2024-06-01 00:00:00' AND '2024-06-30 00:00:00'"_s.arg(t.customer);
          }},
         {"one day of movement",
-         [](corpus::ReportWindow& w, const Typical& t) {
-             w.cbRomaneio = false;
-             w.cbMovimento = true;
-             w.movimentoIni = corpus::at(t.day);
-             w.movimentoFim = corpus::at(t.day.addDays(1));
+         [](report::ReportFilters& f, const Typical& t) {
+             f.movement = {true, requests::at(t.day), requests::at(t.day.addDays(1))};
          },
          [](const Typical& t) {
              return u"L.DATA_MOVIMENTACAO BETWEEN '%1' AND '%2'"_s.arg(
@@ -196,18 +200,11 @@ constexpr Text texts[] = {
     {"expedicao_sintetico_equipe_rast", false, false, true},
 };
 
-void bindAll(db::Query& q, const corpus::Statement& s)
-{
-    for (const auto& [name, value] : s.params)
-        q.bind(name, value);
-}
-
 // Opens \a s and reads every value of every row, as the report engine does.
-qint64 run(db::Connection& c, const corpus::Statement& s)
+qint64 run(db::Connection& c, const report::Statement& s)
 {
     db::Query q(c);
-    q.sql() = s.lines;
-    bindAll(q, s);
+    s.applyTo(q);
     qint64 rows = 0;
     for (q.open(); !q.eof(); q.next(), ++rows)
         for (int i = 0; i < int(q.columns().size()); ++i)
@@ -215,14 +212,26 @@ qint64 run(db::Connection& c, const corpus::Statement& s)
     return rows;
 }
 
-void printPlan(db::Connection& c, const corpus::Statement& s)
+void printPlan(db::Connection& c, const report::Statement& s)
 {
     db::Query q(c);
-    q.sql() = s.lines;
-    bindAll(q, s);
+    s.applyTo(q);
     db::NativeStatement plan(c, u"EXPLAIN QUERY PLAN "_s + q.explain());
     while (plan.next())
         std::printf("      %s\n", qPrintable(plan.value(3).toString()));
+}
+
+// The request of a clerk of \a t's company for one report text and filter.
+report::ReportFilters ask(const Typical& t, bool regionMode, bool analytic, bool traceability,
+                          const Filter& f)
+{
+    report::ReportFilters request;
+    request.company = double(t.company);
+    request.regionMode = regionMode;
+    request.layout = analytic ? report::Layout::Analitico : report::Layout::Sintetico;
+    request.traceability = traceability;
+    f.set(request, t);
+    return request;
 }
 
 double reference(db::Connection& c, const Filter& f, const Typical& t)
@@ -250,24 +259,88 @@ void benchReports(const QString& path, bool plans)
     for (const Filter& f : filters()) {
         for (const Text& text : texts) {
             const Typical& t = text.regionMode ? byRegion : byTeam;
-            corpus::ReportWindow w;
-            w.empresa = t.company;
-            w.regionMode = text.regionMode;
-            w.analytic = text.analytic;
-            w.cbCodRastreabilidade = text.traceability;
-            f.set(w, t);
-            const corpus::Statement s = corpus::reportQuery(w);
+            const report::ReportFilters request =
+                ask(t, text.regionMode, text.analytic, text.traceability, f);
+            const report::Statement s = requests::reportStatement(request);
             qint64 rows = 0;
             const double took = seconds([&] { rows = run(*c, s); });
             printRow(text.name, f.name, rows, took, reference(*c, f, t));
             if (plans)
                 printPlan(*c, s);
         }
-        corpus::ReportWindow w;
-        f.set(w, byRegion);
+        // The analytic request of company 1, as the report run sends its summary.
+        const report::Statement summary =
+            requests::summaryStatement(ask(byRegion, true, true, false, f));
         qint64 rows = 0;
-        const double took = seconds([&] { rows = run(*c, corpus::slaughterLotSummary(w)); });
+        const double took = seconds([&] { rows = run(*c, summary); });
         printRow("resumo_abate (slaughter lots)", f.name, rows, took, reference(*c, f, byRegion));
+        if (plans)
+            printPlan(*c, summary);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The recall of one slaughter lot
+
+const QString boxesOfLot = uR"(FROM "ZETRA_PEC.LOTE_ABATE" LA
+    JOIN "ZETRA_PEC.REGISTRO_ABATE" R ON R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
+    JOIN "ZETRA_PCP.QUARTEIO" Q ON Q.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE
+    JOIN "ZETRA_PCP.LOTE_ENTRADA" LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
+    JOIN "ZETRA_VEN.ITEM_PEDIDO_LOTE" L ON L.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE)"_s;
+
+qint64 runStatement(db::Connection& c, const report::Statement& s)
+{
+    db::Query q(c);
+    s.applyTo(q);
+    qint64 rows = 0;
+    for (q.open(); !q.eof(); q.next(), ++rows)
+        for (int i = 0; i < int(q.columns().size()); ++i)
+            q.value(i);
+    return rows;
+}
+
+void benchRecall(const QString& path, bool plans)
+{
+    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto session = server::ServerSession::attach(*c);
+    const qint64 lot = nativeValue(*c, u"SELECT LA.NUMERO_LOTE "_s + boxesOfLot +
+                                           u" GROUP BY 1 ORDER BY COUNT(*) DESC, 1 LIMIT 1"_s)
+                           .toInt();
+    report::ReportFilters r;
+    r.company = 1.0;
+    r.slaughterLot = {true, double(lot)};
+    struct Case
+    {
+        const char* name;
+        report::Statement statement;
+    };
+    std::vector<Case> cases;
+    r.layout = report::Layout::Recolhimento;
+    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r)});
+    r.layout = report::Layout::Analitico;
+    cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r)});
+    report::Statement summary;
+    summary.lines = report::ReportQueryAssembly::summaryBaseText();
+    report::ReportQueryAssembly::appendSummaryFilters(summary, r);
+    report::ReportQueryAssembly::appendSummaryPermission(summary, r);
+    report::ReportQueryAssembly::appendSummaryTail(summary);
+    cases.push_back({"resumo_abate (slaughter lots)", summary});
+    const QString filter = u"slaughter lot %1"_s.arg(lot);
+    for (const Case& k : cases) {
+        qint64 rows = 0;
+        const double took = seconds([&] { rows = runStatement(*c, k.statement); });
+        const double ref = seconds([&] {
+            nativeValue(*c, u"SELECT COUNT(*), SUM(L.PESO) "_s + boxesOfLot +
+                                u" WHERE LA.NUMERO_LOTE = %1"_s.arg(lot));
+        });
+        printRow(k.name, qPrintable(filter), rows, took, ref);
+        if (plans) {
+            db::Query q(*c);
+            k.statement.applyTo(q);
+            db::NativeStatement plan(*c, u"EXPLAIN QUERY PLAN "_s + q.explain());
+            while (plan.next())
+                std::printf("      %s\n", qPrintable(plan.value(3).toString()));
+        }
     }
 }
 
@@ -276,8 +349,6 @@ void benchReports(const QString& path, bool plans)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("EXPEDICAO_TEST_DATA"))
-        qputenv("EXPEDICAO_TEST_DATA", EXPEDICAO_TESTS_DIR);
     QList<qint64> sizes = {100000, 1000000};
     quint64 variant = 1;
     bool plans = false;
@@ -299,6 +370,7 @@ int main(int argc, char** argv)
     if (!plant.isEmpty()) {
         std::printf("\n== plant %s\n", qPrintable(plant));
         benchReports(plant, plans);
+        benchRecall(plant, plans);
         return 0;
     }
     for (qint64 boxes : sizes) {
@@ -306,6 +378,7 @@ int main(int argc, char** argv)
         std::printf("\n== plant of %s boxes\n", qPrintable(number(boxes)));
         benchGenerator(dir.path(), boxes, variant);
         benchReports(dir.filePath(u"plant.db"_s), plans);
+        benchRecall(dir.filePath(u"plant.db"_s), plans);
     }
     return 0;
 }

@@ -1,11 +1,12 @@
 // How long the Oracle dialect layer takes to translate the module's report
 // statements, as a ratio to executing the translated statement on an empty
-// embedded database, measured side by side in one run.
+// embedded database, measured side by side in one run. The statements are the
+// report run's own: the module's assembly over a request with every filter.
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
 #include "server/ServerSchema.h"
 #include "server/ServerSession.h"
+#include "tests/ReportRequests.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ double medianMicros(int runs, const std::function<void(int)>& work)
     return times[size_t(runs / 2)];
 }
 
-void bindAll(db::Query& q, const corpus::Statement& s)
+void bindAll(db::Query& q, const report::Statement& s)
 {
     for (const auto& [name, value] : s.params)
         q.bind(name, value);
@@ -43,7 +44,7 @@ void bindAll(db::Query& q, const corpus::Statement& s)
 struct Variant
 {
     const char* name;
-    corpus::ReportWindow window;
+    report::ReportFilters request;
 };
 
 std::vector<Variant> variants()
@@ -52,13 +53,13 @@ std::vector<Variant> variants()
     for (bool region : {true, false}) {
         for (bool analytic : {true, false}) {
             for (bool rast : {false, true}) {
-                corpus::ReportWindow w = corpus::everyFilter(analytic, region);
-                w.cbCodRastreabilidade = rast;
+                const report::ReportFilters f = requests::everyFilter(
+                    analytic ? report::Layout::Analitico : report::Layout::Sintetico, region, rast);
                 static const char* names[2][2][2] = {
                     {{"synthetic team", "synthetic team rast"}, {"analytic team", "analytic team rast"}},
                     {{"synthetic region", "synthetic region rast"},
                      {"analytic region", "analytic region rast"}}};
-                out.push_back({names[region][analytic][rast], w});
+                out.push_back({names[region][analytic][rast], f});
             }
         }
     }
@@ -70,8 +71,6 @@ std::vector<Variant> variants()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("EXPEDICAO_TEST_DATA"))
-        qputenv("EXPEDICAO_TEST_DATA", EXPEDICAO_TESTS_DIR);
     auto connection = db::Connection::openEmbedded(u":memory:"_s, u"conferente"_s);
     server::ServerSchema::create(*connection);
     auto session = server::ServerSession::attach(*connection);
@@ -79,7 +78,7 @@ int main(int argc, char** argv)
     std::printf("%-24s %6s %14s %14s %8s\n", "report text (every filter)", "lines", "translate µs",
                 "execute µs", "ratio");
     for (const Variant& v : variants()) {
-        const corpus::Statement s = corpus::reportQuery(v.window);
+        const report::Statement s = requests::reportStatement(v.request);
         db::Query q(*connection);
         // A comment that changes every run keeps the translation out of the cache.
         const double translate = medianMicros(200, [&](int i) {

@@ -40,11 +40,17 @@ struct TNumEdit::Private
     bool showSeparator = true;
     // The focus arrived with the mouse press about to be delivered.
     bool focusedByMouse = false;
+    // The text before the latest change, to undo a paste the field refuses.
+    QString previousText;
 };
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), d(std::make_unique<Private>())
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // QLineEdit announces a user's edit before the change itself, so that
+    // previousText still holds the text the edit replaced.
+    connect(this, &QLineEdit::textEdited, this, &TNumEdit::keepAcceptableText);
+    connect(this, &QLineEdit::textChanged, this, [this] { d->previousText = text(); });
 }
 
 TNumEdit::~TNumEdit() = default;
@@ -193,8 +199,10 @@ bool TNumEdit::wholeTextSelected() const
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
     const QChar typed = TypedCharacter::of(*event);
-    const bool navigation =
-        typed == QChar(TypedCharacter::Enter) || typed == QChar(TypedCharacter::Escape);
+    // Ctrl+A selects the whole number, as in every other field.
+    const bool navigation = typed == QChar(TypedCharacter::Enter) ||
+                            typed == QChar(TypedCharacter::Escape) ||
+                            typed == QChar(TypedCharacter::CtrlA);
     if (typed.isNull() || navigation || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -206,6 +214,8 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
         ToggleSign(key);
     if (!key.isNull())
         HandleDecimalSeparator(key);
+    if (!key.isNull())
+        LimitDigits(key);
     if (!key.isNull())
         LimitDecimals(key);
 
@@ -229,8 +239,9 @@ void TNumEdit::FilterKey(QChar& key)
     const bool known = c == TypedCharacter::CtrlC || c == TypedCharacter::Backspace ||
                        c == TypedCharacter::CtrlV || c == TypedCharacter::CtrlX || c == u',' ||
                        c == u'-' || c == u'.' || (c >= u'0' && c <= u'9') || key == separator;
-    // Nothing may go in front of the minus sign.
-    const bool placeable = value() >= 0 || caretPosition() != 0 || hasSelectedText() || c == u'-';
+    // Nothing may go in front of the minus sign, even of a minus alone.
+    const bool inFrontOfMinus = text().startsWith(u'-') && caretPosition() == 0 && !hasSelectedText();
+    const bool placeable = !inFrontOfMinus || !((c >= u'0' && c <= u'9') || key == separator);
     const bool decimalsAllowed = !(key == separator && d->decimals == 0);
     if (known && placeable && decimalsAllowed)
         return;
@@ -294,6 +305,51 @@ void TNumEdit::LimitDecimals(QChar& key)
         Beep();
         key = QChar();
     }
+}
+
+bool TNumEdit::replacesLastDecimal() const
+{
+    const QString current = text();
+    const int at = int(current.indexOf(NumberFormat().decimalSeparator()));
+    const int caret = cursorPosition();
+    const int length = int(current.size());
+    return at >= 0 && !hasSelectedText() && caret > at && length - (at + 1) >= d->decimals &&
+           caret < length;
+}
+
+void TNumEdit::LimitDigits(QChar& key)
+{
+    if (key < u'0' || key > u'9')
+        return;
+    // The text as it would be with the digit in.
+    QString next = text();
+    if (hasSelectedText())
+        next.remove(selectionStart(), selectionLength());
+    else if (replacesLastDecimal())
+        next.chop(1);
+    next.insert(caretPosition(), key);
+    if (NumberFormat().significantDigits(next) <= NumberFormat::exactDigits)
+        return;
+    Beep();
+    key = QChar();
+}
+
+bool TNumEdit::acceptable(const QString& text) const
+{
+    return NumberFormat().significantDigits(text) <= NumberFormat::exactDigits &&
+           text.lastIndexOf(u'-') <= 0;
+}
+
+// A paste, a drop or a context-menu edit passes no typing rule: what it would
+// make of the number is checked here, and refused as a typed key is.
+void TNumEdit::keepAcceptableText()
+{
+    if (acceptable(text()))
+        return;
+    const int caret = std::min(cursorPosition(), int(d->previousText.size()));
+    setText(d->previousText);
+    setCursorPosition(caret);
+    Beep();
 }
 
 // --- painting ----------------------------------------------------------------

@@ -15,7 +15,10 @@ namespace controls {
 ///
 /// The text is the only store of the value: value() reads it the forgiving
 /// way (digits and the first decimal separator count, an empty text is 0), so
-/// a pasted "1a2b3" is the code 123.
+/// a pasted "1a2b3" is the code 123. What the user types or pastes may hold
+/// at most NumberFormat::exactDigits significant digits and a minus sign only
+/// in front: so the value never changes when the field is left and entered
+/// again.
 ///
 /// The signals are emitted from inside Qt's focus handling: a receiver must
 /// not let an exception escape (the windows route their handlers' failures
@@ -83,10 +86,14 @@ protected:
     void ToggleSign(QChar& key);
     void HandleDecimalSeparator(QChar& key);
     void LimitDecimals(QChar& key);
+    void LimitDigits(QChar& key);
 
 private:
     int caretPosition() const;
     bool wholeTextSelected() const;
+    bool replacesLastDecimal() const;
+    bool acceptable(const QString& text) const;
+    void keepAcceptableText();
 
     struct Private;
     std::unique_ptr<Private> const d;

@@ -35,8 +35,18 @@ Connection::~Connection() = default;
 
 std::unique_ptr<Connection> Connection::openEmbedded(const QString& path, const QString& user)
 {
+    return adoptEmbedded(sqlite::SqliteBackend::open(path, user), user);
+}
+
+std::unique_ptr<Connection> Connection::createEmbedded(const QString& path, const QString& user)
+{
+    return adoptEmbedded(sqlite::SqliteBackend::create(path, user), user);
+}
+
+std::unique_ptr<Connection>
+Connection::adoptEmbedded(std::unique_ptr<sqlite::SqliteBackend> backend, const QString& user)
+{
     std::unique_ptr<Connection> c(new Connection);
-    auto backend = sqlite::SqliteBackend::open(path, user);
     c->d->embedded = backend.get();
     c->d->backend = std::move(backend);
     c->d->user = user.toUpper();

@@ -13,6 +13,9 @@ namespace db {
 
 class Backend;
 class ServerRegistry;
+namespace sqlite {
+class SqliteBackend;
+}
 
 /// An open database session: what the ERP host opens and hands to the module
 /// as an opaque pointer. Every Query runs in this session. The module adopts a
@@ -26,8 +29,14 @@ public:
 
     /// Opens the embedded database in \a path (":memory:" for a private
     /// in-memory one) for the login \a user, which USER returns in capitals.
-    /// The file is created when missing. Throws db::Error.
+    /// The file must exist: a missing one throws db::Error naming the path,
+    /// and nothing is created. Throws db::Error.
     static std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& user);
+    /// As openEmbedded(), on a new, empty database file \a path that it
+    /// creates readable and writable by its owner only. An existing file is
+    /// an error. Only whoever builds a plant (init-db, tests, benchmarks)
+    /// creates one. Throws db::Error.
+    static std::unique_ptr<Connection> createEmbedded(const QString& path, const QString& user);
 
     /// Sets what every later openEmbedded() runs on its new connection before
     /// returning it: how the process that hosts the embedded ERP server (the
@@ -58,6 +67,8 @@ public:
 private:
     friend class NativeStatement;
     Connection();
+    static std::unique_ptr<Connection>
+    adoptEmbedded(std::unique_ptr<sqlite::SqliteBackend> backend, const QString& user);
     /// The embedded database's sqlite3 handle, nullptr for ODBC.
     ::sqlite3* nativeHandle() const;
     struct Private;

@@ -1,5 +1,7 @@
 #include "db/Query.h"
 
+#include <QHash>
+
 #include "db/Backend_p.h"
 #include "db/Connection.h"
 #include "db/Error.h"
@@ -13,6 +15,9 @@ struct Query::Private
     Connection& connection;
     QStringList lines;
     ParamList params;
+    /// Where each bound name sits in params: a statement with thousands of
+    /// parameters (a long product-line list) binds in linear time.
+    QHash<QString, std::size_t> paramIndex;
     std::unique_ptr<Cursor> cursor;
     std::vector<Column> columns;
     std::vector<Value> row;
@@ -63,28 +68,28 @@ void Query::bind(const QString& name, const Value& value)
     QString key = name.toUpper();
     if (key.startsWith(u':'))
         key.remove(0, 1);
-    for (auto& p : d->params) {
-        if (p.first == key) {
-            p.second = value;
-            return;
-        }
+    const auto at = d->paramIndex.constFind(key);
+    if (at != d->paramIndex.constEnd()) {
+        d->params[*at].second = value;
+        return;
     }
+    d->paramIndex.insert(key, d->params.size());
     d->params.emplace_back(key, value);
 }
 
 Value Query::param(const QString& name) const
 {
     const QString key = name.toUpper();
-    for (const auto& p : d->params) {
-        if (p.first == key)
-            return p.second;
-    }
+    const auto at = d->paramIndex.constFind(key.startsWith(u':') ? key.mid(1) : key);
+    if (at != d->paramIndex.constEnd())
+        return d->params[*at].second;
     return {};
 }
 
 void Query::clearParams()
 {
     d->params.clear();
+    d->paramIndex.clear();
 }
 
 void Query::open()

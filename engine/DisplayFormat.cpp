@@ -152,7 +152,10 @@ QStringList splitSections(const QString& mask)
 
 } // namespace
 
-DisplayFormat::DisplayFormat() : DisplayFormat(QLocale(), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s) {}
+DisplayFormat::DisplayFormat()
+    : DisplayFormat(QLocale(QLocale::Portuguese, QLocale::Brazil), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s)
+{
+}
 
 DisplayFormat::DisplayFormat(const QLocale& locale, const QString& shortDate,
                              const QString& longTime)

@@ -16,7 +16,8 @@ namespace engine {
 class ENGINE_EXPORT DisplayFormat
 {
 public:
-    /// The default locale (QLocale()), "dd/MM/yyyy" and "HH:mm:ss".
+    /// Brazilian Portuguese numbers (1.290,045), "dd/MM/yyyy" and "HH:mm:ss",
+    /// whatever the machine's locale: a report prints as its readers read.
     DisplayFormat();
     /// \a shortDate and \a longTime are QDateTime patterns.
     DisplayFormat(const QLocale& locale, const QString& shortDate, const QString& longTime);

@@ -1,5 +1,11 @@
 #include "engine/Document.h"
 
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+
+#include <QIODevice>
+#include <optional>
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
@@ -7,12 +13,12 @@
 #include "engine/Error.h"
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
+#include "engine/TextFit_p.h"
 #include "engine/TextMeasure_p.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +46,76 @@ int Document::Private::imageId(const QImage& image)
     images.push_back(image);
     return *imageIds.insert(image.cacheKey(), int(images.size()) - 1);
 }
+
+namespace {
+
+// The PDF writer's device over an atomic file: every byte it hands over is
+// written and checked; the first failure is kept for the caller, as the
+// writer cannot carry an exception. The writer hands over many small pieces
+// per page; they go to the file in large blocks.
+class CheckedDevice : public QIODevice
+{
+public:
+    explicit CheckedDevice(files::AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    std::optional<files::FileError> failure;
+
+    /// Writes what is still held; call when the writer is done.
+    void finish() { pass(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failure)
+            return -1;
+        held_.append(data, size);
+        if (held_.size() >= kBlock && !pass())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 256 * 1024;
+
+    bool pass()
+    {
+        if (failure || held_.isEmpty())
+            return !failure;
+        try {
+            file_.write(held_);
+            held_.resize(0); // keeps its block for the next pieces
+            return true;
+        } catch (const files::FileError& e) {
+            failure = e;
+            return false;
+        }
+    }
+
+    files::AtomicFile& file_;
+    QByteArray held_;
+};
+
+// The document's metadata packet: the one place a PDF file names its
+// author, since the writer's information dictionary has no room for it.
+QByteArray xmpMetadata(const DocumentInfo& info)
+{
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+    QByteArray xmp = "<?xpacket begin='\xef\xbb\xbf' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                     "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                     "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                     "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                     " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n";
+    xmp += "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(info.title) +
+           "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!info.author.isEmpty())
+        xmp += "<dc:creator><rdf:Seq><rdf:li>" + escaped(info.author) +
+               "</rdf:li></rdf:Seq></dc:creator>\n";
+    if (!info.creator.isEmpty())
+        xmp += "<xmp:CreatorTool>" + escaped(info.creator) + "</xmp:CreatorTool>\n";
+    return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+} // namespace
 
 Document::Document(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
@@ -69,7 +145,9 @@ std::vector<PageItem> Document::pageItems(int index) const
     OpReader reader(page);
     OpHeader op;
     QStringView text;
-    while (reader.next(op, text)) {
+    FreeSpan span;
+    TextMeasure measure;
+    while (reader.next(op, text, &span)) {
         PageItem item;
         item.rect = QRect(op.x, op.y, op.w, op.h);
         switch (op.kind) {
@@ -77,10 +155,15 @@ std::vector<PageItem> Document::pageItems(int index) const
         case OpKind::PageText:
             item.kind = PageItem::Kind::Text;
             item.text = text.toString();
-            if (op.kind == OpKind::PageText)
+            item.font = d->fonts[op.resource].font;
+            if (op.kind == OpKind::PageText) {
                 item.text.replace(u"{pages}"_s, QString::number(pageCount()))
                     .replace(u"{page}"_s, QString::number(index + 1));
-            item.font = d->fonts[op.resource].font;
+                const NumberFit fit = fitPageCounter(measure, op, span, item.text, item.font);
+                item.rect = QRect(fit.left, op.y, fit.width, op.h);
+                if (fit.scale != 1.0)
+                    item.font = TextMeasure::scaled(item.font, fit.scale);
+            }
             item.color = d->fonts[op.resource].color;
             item.alignment = op.align == AlignRight    ? Qt::AlignRight
                              : op.align == AlignCenter ? Qt::AlignHCenter
@@ -105,39 +188,66 @@ std::vector<PageItem> Document::pageItems(int index) const
     return items;
 }
 
-bool Document::writePdf(const QString& fileName, const PageProgress& progress) const
+bool Document::writePdf(const QString& fileName, const PageProgress& progress, int first,
+                        int last) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+    try {
+        // A cancelled file is never committed: the atomic file takes its
+        // temporary bytes with it and an earlier file stays as it was.
+        files::AtomicFile file(fileName);
+        CheckedDevice device(file);
+        const bool complete = writeTo(device, fileName, progress, first, last);
+        device.finish();
+        if (device.failure)
+            throw *device.failure;
+        if (!complete)
+            return false;
+        file.commit();
+        return true;
+    } catch (const files::FileError& failure) {
+        throw Error(failure.message());
+    }
+}
+
+bool Document::writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
+                       int first, int last) const
+{
+    const int from = std::max(1, first);
+    const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
                                      QPageSize::Millimeter, d->page.paperName));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(1200);
-        writer.setTitle(d->page.documentName);
-        writer.setCreator(d->page.documentName);
+        writer.setTitle(d->info.title);
+        writer.setCreator(d->info.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(d->info));
         QPainter painter;
         if (!painter.begin(&writer))
             throw Error(u"Cannot write %1"_s.arg(fileName));
         const QRectF target(0, 0, d->page.width * 1200.0 / kLengthPerInch,
                             d->page.height * 1200.0 / kLengthPerInch);
-        for (int i = 0; i < pageCount(); ++i) {
-            if (i > 0)
+        for (int page = from; page <= to; ++page) {
+            if (page > from)
                 writer.newPage();
-            paintPage(i, painter, target);
-            if (progress && !progress(i + 1)) {
+            paintPage(page - 1, painter, target);
+            if (progress && !progress(page - from + 1)) {
                 painter.end();
-                file.cancelWriting();
                 return false;
             }
         }
         painter.end();
     }
-    if (!file.commit())
-        throw Error(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
     return true;
+}
+
+DocumentInfo Document::info() const
+{
+    DocumentInfo info = d->info;
+    if (info.title.isEmpty())
+        info.title = d->page.documentName;
+    return info;
 }
 
 QPageLayout Document::pageLayout() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DocumentInfo.h"
 #include "engine/PageItem.h"
 #include "engine/PageSetup.h"
 #include "engine/engine_export.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QIODevice;
 class QPagedPaintDevice;
 class QPageLayout;
 
@@ -36,6 +38,9 @@ public:
     using PageProgress = std::function<bool(int pages)>;
 
     int pageCount() const;
+    /// The title, author and creator the report set; the title falls back to
+    /// the page set-up's document name.
+    DocumentInfo info() const;
     const PageSetup& page() const;
 
     /// Paints page \a index (0-based) so that the paper fills \a target, in the
@@ -45,11 +50,13 @@ public:
     /// The drawn elements of page \a index, in drawing order.
     std::vector<PageItem> pageItems(int index) const;
 
-    /// Writes every page to a PDF file with its fonts embedded. The file
+    /// Writes pages \a first to \a last (1-based, clamped to the document;
+    /// all by default) to a PDF file with their fonts embedded. The file
     /// appears complete or not at all: false when \a progress cancelled, and
     /// \a fileName is then as it was. Throws engine::Error when it cannot be
     /// written.
-    bool writePdf(const QString& fileName, const PageProgress& progress = {}) const;
+    bool writePdf(const QString& fileName, const PageProgress& progress = {}, int first = 1,
+                  int last = -1) const;
     /// The report's paper, without margins: the pages are drawn full page.
     QPageLayout pageLayout() const;
     /// Paints pages \a first to \a last (1-based, clamped to the document)
@@ -60,6 +67,10 @@ public:
                const PageProgress& progress = {}) const;
 
 private:
+    // False when \a progress cancelled.
+    bool writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
+                 int first, int last) const;
+
     std::unique_ptr<Private> const d;
 };
 

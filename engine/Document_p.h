@@ -7,6 +7,7 @@
 //
 
 #include "engine/Document.h"
+#include "engine/DocumentInfo.h"
 #include "engine/PageStore_p.h"
 
 #include <QColor>
@@ -30,6 +31,7 @@ struct Document::Private
     };
 
     PageSetup page;
+    DocumentInfo info;
     std::vector<Font> fonts;
     QHash<QString, int> fontIds;
     std::vector<QImage> images;

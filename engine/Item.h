@@ -34,6 +34,19 @@ struct ENGINE_EXPORT Item
         SubReport,      ///< \c subReport printed over its own data inside the band
     };
     enum class Variable { PrintDateTime, PrintDate, PrintTime, PageNumber, PageCount, PageNofM };
+    /// How a single-line text that does not fit its box prints. A number (an
+    /// identifier, code, count, weight, date or the page counter) is read
+    /// digit by digit: it is never cut, it grows into the free space beside
+    /// its box and then shrinks down to 70% of its size. Free text (a name, a
+    /// description, a title) ends after its last whole word that fits, or
+    /// with an ellipsis, inside its box. Neither comes nearer than 0.6 mm to
+    /// another text on its line.
+    enum class Fit {
+        Auto,   ///< a number for sums, system variables and data items whose value
+                ///< is a number or a date or that have a display format; else text
+        Number, ///< an identifier held as text, a date range in a caption
+        Text,
+    };
 
     Item();
     explicit Item(Kind kind, const QString& name = {});
@@ -59,6 +72,8 @@ struct ENGINE_EXPORT Item
     QString displayFormat;
     /// Group whose start resets a sum; empty sums over the whole report.
     QString resetGroup;
+
+    Fit fit = Fit::Auto;
 
     QFont font;
     QColor color = Qt::black;

@@ -2,6 +2,7 @@
 
 #include "engine/DataSource.h"
 #include "engine/Error.h"
+#include "engine/TextFit_p.h"
 
 #include <QVarLengthArray>
 
@@ -16,6 +17,8 @@ namespace {
 struct Cancelled
 {
 };
+/// The group number that stands for a running sub-report's headings.
+constexpr int kHeadings = -1;
 } // namespace
 
 /// One report's pass over its rows: the current and the previous row (the
@@ -48,6 +51,9 @@ struct Layout::Placed
     {
         OpHeader header;
         QString text;
+        const Item* item = nullptr; ///< the item a text comes from
+        TextRole role = TextRole::Settled;
+        FreeSpan span; ///< of a page counter
     };
     std::vector<Op> ops;
     Length height = 0;
@@ -74,6 +80,10 @@ std::unique_ptr<Document> Layout::run()
     try {
         if (root_.beforePrint())
             root_.beforePrint()();
+        // The handler may name the document after what it prints.
+        doc_->info = root_.documentInfo();
+        if (doc_->info.title.isEmpty())
+            doc_->info.title = root_.page().documentName;
         runReport(root_, 0, false);
         finishPage();
     } catch (const Cancelled&) {
@@ -106,8 +116,17 @@ void Layout::runReport(Report& report, Length x0, bool sub)
         startPage(nullptr, -1);
     }
     printBand(report.band(Band::Kind::Title), run, hasRows ? &run.current : nullptr);
+    // A sub-report's page header heads its rows and again every page they
+    // continue on.
+    Band* const headings = sub ? report.band(Band::Kind::PageHeader) : nullptr;
+    if (headings) {
+        printBand(headings, run, &run.current);
+        active_.push_back({&run, kHeadings});
+    }
     if (hasRows)
         walkRows(run);
+    if (headings)
+        active_.pop_back();
     printBand(report.band(Band::Kind::Summary), run, hasRows ? &run.previous : nullptr);
     if (!sub) {
         // The last page footer still reads the report's last row.
@@ -292,6 +311,10 @@ void Layout::startPage(Run* orphanRun, int orphanGroup)
     if (rootRun_)
         printAtTop(root_.band(Band::Kind::PageHeader), *rootRun_, rootRun_->rowInPrint);
     for (const Active& a : active_) {
+        if (a.group == kHeadings) {
+            printAtTop(a.run->report->band(Band::Kind::PageHeader), *a.run, a.run->rowInPrint);
+            continue;
+        }
         const Group& group = *a.run->report->groups()[std::size_t(a.group)];
         const bool orphan = a.run == orphanRun && a.group == orphanGroup;
         if (group.reprintHeader || (orphan && group.headerForOrphanedFooter))
@@ -322,12 +345,14 @@ void Layout::commit(const Placed& placed, Length x0, Length y0, Length limit)
 {
     const Length left = root_.page().marginLeft + x0;
     for (const Placed::Op& op : placed.ops) {
+        if (op.role == TextRole::Empty)
+            continue;
         OpHeader h = op.header;
         h.x += left;
         h.y += y0;
         if (h.y >= limit && h.h > 0)
             continue; // below the page footer: the band was taller than a page
-        pageBytes_.append(h, op.text);
+        pageBytes_.append(h, op.text, {op.span.left + left, op.span.right + left});
     }
 }
 
@@ -336,6 +361,7 @@ void Layout::place(const Band& band, Run& run, const Row* row, Placed& out)
     out.ops.clear();
     out.subReport = nullptr;
     const Length growth = placeItems(band.items, 0, 0, run, row, out);
+    fitTexts(out, run.x0);
     out.height = band.height + (band.canGrow ? std::max<Length>(0, growth) : 0);
     out.head = out.subReport ? out.subTop : out.height;
     out.tail =
@@ -401,6 +427,159 @@ void Layout::placeOne(Boxes& b, qsizetype i)
     box.state = 2;
 }
 
+/// Where a text or a picture of a band lies along its line while the band's
+/// texts are fitted.
+struct Layout::Extent
+{
+    Length left = 0;
+    Length right = 0;
+    bool active = false; ///< takes room on its line (texts and pictures)
+    bool settled = false;
+    Length centre() const { return (left + right) / 2; }
+};
+
+namespace {
+
+bool sameLine(const OpHeader& a, const OpHeader& b)
+{
+    const Length overlap = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return overlap > std::min(a.h, b.h) / 2;
+}
+
+/// The start of a text of \a width as its box and alignment place it.
+Length alignedLeft(const OpHeader& op, Length width)
+{
+    return op.align == AlignRight    ? op.x + op.w - width
+           : op.align == AlignCenter ? op.x + (op.w - width) / 2
+                                     : op.x;
+}
+
+} // namespace
+
+/// Fits the texts of a placed band on their lines: free text first, inside its
+/// box; then the numbers from left to right, each into what its neighbours
+/// leave free; the page counter last, when it is painted. A text not yet
+/// fitted holds the part of its box its text covers.
+void Layout::fitTexts(Placed& out, Length x0)
+{
+    std::vector<Extent> extents(out.ops.size());
+    std::vector<Length> natural(out.ops.size(), 0);
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < out.ops.size(); ++i) {
+        const Placed::Op& op = out.ops[i];
+        const OpHeader& h = op.header;
+        if (h.kind == OpKind::Line || op.role == TextRole::Empty)
+            continue;
+        if (h.kind == OpKind::Image || op.role == TextRole::PageCounter) {
+            extents[i] = {h.x, h.x + h.w, true, h.kind == OpKind::Image};
+            continue;
+        }
+        natural[i] = measure_.width(op.text, op.item->font);
+        const Length shown = std::min(natural[i], h.w);
+        const Length left = alignedLeft(h, shown);
+        extents[i] = {left, left + shown, true, op.role == TextRole::Settled};
+        if (op.role == TextRole::Number)
+            numbers.push_back(i);
+    }
+    const Length pageLeft = -x0;
+    const Length pageRight = root_.page().printableWidth() - x0;
+    auto freeSpan = [&](std::size_t i) {
+        FreeSpan span{pageLeft, pageRight};
+        const Length centre = extents[i].centre();
+        for (std::size_t j = 0; j < extents.size(); ++j) {
+            if (j == i || !extents[j].active || !sameLine(out.ops[i].header, out.ops[j].header))
+                continue;
+            if (extents[j].centre() < centre)
+                span.left = std::max(span.left, extents[j].right + kTextGap);
+            else
+                span.right = std::min(span.right, extents[j].left - kTextGap);
+        }
+        return span;
+    };
+    for (std::size_t i = 0; i < out.ops.size(); ++i) {
+        if (out.ops[i].role == TextRole::Text)
+            fitText(out, i, extents[i], natural[i], freeSpan(i), columnRoom(out, i, x0));
+    }
+    std::sort(numbers.begin(), numbers.end(),
+              [&](std::size_t a, std::size_t b) { return extents[a].left < extents[b].left; });
+    for (std::size_t i : numbers)
+        fitNumber(out, i, extents[i], natural[i], freeSpan(i));
+    for (std::size_t i = 0; i < out.ops.size(); ++i) {
+        if (out.ops[i].role == TextRole::PageCounter)
+            out.ops[i].span = freeSpan(i);
+    }
+}
+
+/// How far free text may run beyond its box, from its aligned edge: up to the
+/// box of the next item on its line, printed or empty, so that it never runs
+/// into another column, even one empty in this row.
+FreeSpan Layout::columnRoom(const Placed& out, std::size_t i, Length x0) const
+{
+    const OpHeader& h = out.ops[i].header;
+    FreeSpan room{-x0, root_.page().printableWidth() - x0};
+    for (std::size_t j = 0; j < out.ops.size(); ++j) {
+        const OpHeader& o = out.ops[j].header;
+        if (j == i || o.kind == OpKind::Line || !sameLine(h, o))
+            continue;
+        if (o.x + o.w <= h.x)
+            room.left = std::max(room.left, o.x + o.w + kTextGap);
+        else if (o.x >= h.x + h.w)
+            room.right = std::min(room.right, o.x - kTextGap);
+        else
+            room = {std::max(room.left, h.x), std::min(room.right, h.x + h.w)};
+    }
+    return room;
+}
+
+/// Free text keeps away from its neighbours and grows from its aligned edge
+/// into an empty stretch of its line; when it does not fit there it ends
+/// after a word or with an ellipsis.
+void Layout::fitText(Placed& out, std::size_t i, Extent& extent, Length natural,
+                     const FreeSpan& span, const FreeSpan& room)
+{
+    Placed::Op& op = out.ops[i];
+    OpHeader& h = op.header;
+    Length from = std::max(h.x, span.left);
+    Length to = std::min(h.x + h.w, span.right);
+    if (h.align == AlignRight)
+        from = std::max(std::min(from, room.left), span.left);
+    else if (h.align == AlignLeft)
+        to = std::min(std::max(to, room.right), span.right);
+    extent.settled = true;
+    if (natural <= h.w && extent.left >= from && extent.right <= to)
+        return;
+    op.text = measure_.elide(op.text, op.item->font, std::max<Length>(0, to - from));
+    h.length = quint32(op.text.size());
+    const Length width = measure_.width(op.text, op.item->font);
+    const Length left = h.align == AlignRight    ? to - width
+                        : h.align == AlignCenter ? (from + to - width) / 2
+                                                 : from;
+    h.x = left;
+    h.w = width;
+    extent = {left, left + width, true, true};
+}
+
+/// A number grows and shrinks to print whole (see engine::fitNumber); a text
+/// moved or shrunk gets a box of its own width.
+void Layout::fitNumber(Placed& out, std::size_t i, Extent& extent, Length natural,
+                       const FreeSpan& span)
+{
+    Placed::Op& op = out.ops[i];
+    OpHeader& h = op.header;
+    const QFont& font = op.item->font;
+    const NumberFit fit =
+        engine::fitNumber(h.x, h.x + h.w, h.align, span.left, span.right, natural,
+                          [&](double scale) { return measure_.width(op.text, TextMeasure::scaled(font, scale)); });
+    extent = {fit.left, fit.left + fit.width, true, true};
+    if (fit.scale == 1.0 && fit.left == alignedLeft(h, natural) && natural <= h.w)
+        return;
+    if (fit.scale != 1.0)
+        h.resource =
+            quint16(doc_->fontId(TextMeasure::scaled(font, fit.scale), op.item->color));
+    h.x = fit.left;
+    h.w = fit.width;
+}
+
 int Layout::fieldOf(Run& run, const Item& item)
 {
     auto& cached = run.fieldCache[&item];
@@ -413,10 +592,13 @@ int Layout::fieldOf(Run& run, const Item& item)
 }
 
 void Layout::addText(Placed& out, const Item& item, Length x, Length y, Length w, Length h,
-                     const QString& text, OpKind kind)
+                     const QString& text, TextRole role, OpKind kind)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // An empty column still holds its place against the free text beside it.
+        out.ops.push_back({{OpKind::Text, 0, 0, x, y, w, h, 0}, {}, &item, TextRole::Empty, {}});
         return;
+    }
     auto slot = fonts_.find(&item);
     if (slot == fonts_.end() || slot->second.color != item.color ||
         !(slot->second.font == item.font)) {
@@ -426,8 +608,31 @@ void Layout::addText(Placed& out, const Item& item, Length x, Length y, Length w
     const quint8 align = item.alignment & Qt::AlignRight     ? AlignRight
                          : item.alignment & Qt::AlignHCenter ? AlignCenter
                                                              : AlignLeft;
-    out.ops.push_back(
-        {{kind, align, quint16(slot->second.id), x, y, w, h, quint32(text.size())}, text});
+    out.ops.push_back({{kind, align, quint16(slot->second.id), x, y, w, h, quint32(text.size())},
+                       text,
+                       &item,
+                       kind == OpKind::PageText ? TextRole::PageCounter : role,
+                       {}});
+}
+
+Layout::TextRole Layout::roleOf(const Item& item, const QVariant* value)
+{
+    if (item.fit != Item::Fit::Auto)
+        return item.fit == Item::Fit::Number ? TextRole::Number : TextRole::Text;
+    switch (item.kind) {
+    case Item::Kind::Sum:
+    case Item::Kind::SystemVariable:
+        return TextRole::Number;
+    case Item::Kind::DataText: {
+        if (!item.displayFormat.isEmpty() || !value)
+            return TextRole::Number;
+        const int type = value->typeId();
+        return type == QMetaType::QString || type == QMetaType::QByteArray ? TextRole::Text
+                                                                           : TextRole::Number;
+    }
+    default:
+        return TextRole::Text;
+    }
 }
 
 QString Layout::variableText(const Item& item) const
@@ -457,18 +662,21 @@ Length Layout::emitItem(const Item& item, Length x, Length y, Run& run, const Ro
     const DisplayFormat& format = root_.displayFormat();
     switch (item.kind) {
     case Item::Kind::Label:
-        addText(out, item, x, y, item.width, item.height, item.text);
+        addText(out, item, x, y, item.width, item.height, item.text, roleOf(item, nullptr));
         return item.height;
     case Item::Kind::DataText: {
         const int index = row ? fieldOf(run, item) : -1;
-        if (index >= 0)
+        if (index >= 0) {
+            const QVariant& value = (*row)[std::size_t(index)];
             addText(out, item, x, y, item.width, item.height,
-                    format.format((*row)[std::size_t(index)], item.displayFormat));
+                    format.format(value, item.displayFormat), roleOf(item, &value));
+        }
         return item.height;
     }
     case Item::Kind::Sum: {
         const double total = run.sums[std::size_t(run.sumOf.value(&item))].total;
-        addText(out, item, x, y, item.width, item.height, format.format(total, item.displayFormat));
+        addText(out, item, x, y, item.width, item.height, format.format(total, item.displayFormat),
+                TextRole::Number);
         return item.height;
     }
     case Item::Kind::Memo:
@@ -481,13 +689,17 @@ Length Layout::emitItem(const Item& item, Length x, Length y, Run& run, const Ro
         const QStringList lines = measure_.wrap(text, item.font, item.width);
         const Length lineHeight = measure_.lineHeight(item.font);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            addText(out, item, x, y + Length(i) * lineHeight, item.width, lineHeight, lines[i]);
+            addText(out, item, x, y + Length(i) * lineHeight, item.width, lineHeight, lines[i],
+                    TextRole::Settled);
         return std::max(item.height, Length(lines.size()) * lineHeight);
     }
     case Item::Kind::Line: {
         const auto weight = quint32(item.lineWeight * 100 + 0.5);
         out.ops.push_back({{OpKind::Line, 0, 0, x, y, item.vertical ? 0 : item.width,
                             item.vertical ? item.height : 0, weight},
+                           {},
+                           &item,
+                           TextRole::Settled,
                            {}});
         return item.height;
     }
@@ -498,6 +710,9 @@ Length Layout::emitItem(const Item& item, Length x, Length y, Run& run, const Ro
                                  (item.center ? ImageCenter : 0);
             out.ops.push_back({{OpKind::Image, flags, quint16(doc_->imageId(item.picture)), x, y,
                                 item.width, item.height, 0},
+                               {},
+                               &item,
+                               TextRole::Settled,
                                {}});
         }
         return item.height;
@@ -507,7 +722,7 @@ Length Layout::emitItem(const Item& item, Length x, Length y, Run& run, const Ro
         const bool paged = item.variable == Item::Variable::PageNumber ||
                            item.variable == Item::Variable::PageCount ||
                            item.variable == Item::Variable::PageNofM;
-        addText(out, item, x, y, item.width, item.height, variableText(item),
+        addText(out, item, x, y, item.width, item.height, variableText(item), TextRole::Number,
                 paged ? OpKind::PageText : OpKind::Text);
         return item.height;
     }

@@ -27,7 +27,8 @@ namespace engine {
 /// footer, else on a new page after the page header and the headers of the
 /// groups that go on (and the header of a group whose footer alone moved). A
 /// band that does not fit even on an empty page prints there, cut at the page
-/// footer. Single-line texts are clipped to their box; memos wrap and grow.
+/// footer. Memos wrap and grow; every other text keeps to one line and is
+/// fitted on it as Item::Fit says, once the band's items are placed.
 class Layout
 {
 public:
@@ -68,8 +69,24 @@ private:
                       Run& run, const Row* row, Placed& out);
     void placeOne(Boxes& boxes, qsizetype index);
     Length emitItem(const Item& item, Length x, Length y, Run& run, const Row* row, Placed& out);
+    /// What the fitting of a band's texts may do with a text.
+    enum class TextRole : quint8 {
+        Settled,     ///< a memo line or a picture: stays as placed
+        Empty,       ///< an empty text: prints nothing, holds its column
+        Text,        ///< free text: cut after a word or with an ellipsis
+        Number,      ///< grows into free space, then shrinks
+        PageCounter, ///< as Number, fitted when painted, once the page count is known
+    };
     void addText(Placed& out, const Item& item, Length x, Length y, Length w, Length h,
-                 const QString& text, OpKind kind = OpKind::Text);
+                 const QString& text, TextRole role, OpKind kind = OpKind::Text);
+    static TextRole roleOf(const Item& item, const QVariant* value);
+    void fitTexts(Placed& out, Length x0);
+    struct Extent;
+    FreeSpan columnRoom(const Placed& out, std::size_t op, Length x0) const;
+    void fitText(Placed& out, std::size_t op, Extent& extent, Length natural,
+                 const FreeSpan& span, const FreeSpan& room);
+    void fitNumber(Placed& out, std::size_t op, Extent& extent, Length natural,
+                   const FreeSpan& span);
     int fieldOf(Run& run, const Item& item);
     QString variableText(const Item& item) const;
     Placed& scratch();

@@ -23,7 +23,9 @@ namespace engine {
 /// shipments (thousands of pages) can be kept, or spilled to disk, whole.
 enum class OpKind : quint8 {
     Text,     ///< resource: font; text drawn in the box on one line, clipped to it
-    PageText, ///< as Text, with "{page}" and "{pages}" filled in when painted
+    PageText, ///< as Text, with "{page}" and "{pages}" filled in when painted; the
+              ///< text is followed by the free span of its line (two Lengths),
+              ///< that the page counter fits into once the page count is known
     Line,     ///< from (x, y) by (w, h); length: thickness in hundredths of a point
     Image,    ///< resource: picture; align: ImageFlags
 };
@@ -60,6 +62,13 @@ struct OpHeader
 };
 static_assert(sizeof(OpHeader) == 24);
 
+/// The stretch of a line, page coordinates, free of the neighbours of a text.
+struct FreeSpan
+{
+    Length left = 0;
+    Length right = 0;
+};
+
 /// The page being built: a byte buffer that keeps its capacity from page to
 /// page and appends with one copy per piece. Growing a QByteArray or a vector
 /// in small pieces costs more than the rest of the layout.
@@ -70,16 +79,21 @@ public:
     const char* data() const { return data_.get(); }
     qsizetype size() const { return size_; }
 
-    void append(const OpHeader& op, QStringView text = {})
+    void append(const OpHeader& op, QStringView text = {}, const FreeSpan& span = {})
     {
         const bool hasText = op.kind == OpKind::Text || op.kind == OpKind::PageText;
         const qsizetype textBytes = hasText ? text.size() * 2 : 0;
-        reserve(size_ + qsizetype(sizeof op) + textBytes);
+        const qsizetype spanBytes = op.kind == OpKind::PageText ? qsizetype(sizeof span) : 0;
+        reserve(size_ + qsizetype(sizeof op) + textBytes + spanBytes);
         std::memcpy(data_.get() + size_, &op, sizeof op);
         size_ += sizeof op;
         if (textBytes > 0) {
             std::memcpy(data_.get() + size_, text.utf16(), std::size_t(textBytes));
             size_ += textBytes;
+        }
+        if (spanBytes > 0) {
+            std::memcpy(data_.get() + size_, &span, sizeof span);
+            size_ += spanBytes;
         }
     }
 
@@ -106,7 +120,8 @@ class OpReader
 public:
     explicit OpReader(const QByteArray& page) : page_(page) {}
 
-    bool next(OpHeader& op, QStringView& text)
+    /// The next operation; \a span is set for a PageText.
+    bool next(OpHeader& op, QStringView& text, FreeSpan* span = nullptr)
     {
         if (pos_ + qsizetype(sizeof op) > page_.size())
             return false;
@@ -117,6 +132,11 @@ public:
             text =
                 QStringView(reinterpret_cast<const char16_t*>(page_.constData() + pos_), op.length);
             pos_ += qsizetype(op.length) * 2;
+        }
+        if (op.kind == OpKind::PageText) {
+            if (span)
+                std::memcpy(span, page_.constData() + pos_, sizeof *span);
+            pos_ += qsizetype(sizeof *span);
         }
         return true;
     }

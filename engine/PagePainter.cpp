@@ -1,6 +1,7 @@
 #include "engine/PagePainter_p.h"
 
 #include "engine/PageOp_p.h"
+#include "engine/TextFit_p.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -41,6 +42,29 @@ const QFont& PagePainter::font(quint16 id)
     return fonts_[id];
 }
 
+// The layout fitted every text to its box: nothing is clipped, so that a
+// rounding of the device's metrics never cuts a digit in half.
+void PagePainter::drawText(const OpHeader& op, const QString& text)
+{
+    const Qt::Alignment align = op.align == AlignRight    ? Qt::AlignRight
+                                : op.align == AlignCenter ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+    painter_.drawText(box(op), int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
+                      text);
+}
+
+void PagePainter::drawPageCounter(OpHeader op, const QString& text, const FreeSpan& span)
+{
+    const NumberFit fit =
+        fitPageCounter(measure_, op, span, text, doc_.fonts[op.resource].font);
+    op.x = fit.left;
+    op.w = fit.width;
+    painter_.setFont(fit.scale == 1.0 ? font(op.resource)
+                                      : TextMeasure::scaled(font(op.resource), fit.scale));
+    painter_.setPen(doc_.fonts[op.resource].color);
+    drawText(op, text);
+}
+
 void PagePainter::paint(const QByteArray& page, int pageNumber)
 {
     painter_.save();
@@ -50,26 +74,24 @@ void PagePainter::paint(const QByteArray& page, int pageNumber)
     OpReader reader(page);
     OpHeader op;
     QStringView text;
-    QString filled;
-    while (reader.next(op, text)) {
+    FreeSpan span;
+    while (reader.next(op, text, &span)) {
         switch (op.kind) {
         case OpKind::PageText:
-            filled = text.toString()
-                         .replace(u"{pages}"_s, QString::number(doc_.pages.count()))
-                         .replace(u"{page}"_s, QString::number(pageNumber));
-            text = filled;
-            [[fallthrough]];
+            drawPageCounter(op,
+                            text.toString()
+                                .replace(u"{pages}"_s, QString::number(doc_.pages.count()))
+                                .replace(u"{page}"_s, QString::number(pageNumber)),
+                            span);
+            currentFont = -1;
+            break;
         case OpKind::Text: {
             if (currentFont != op.resource) {
                 currentFont = op.resource;
                 painter_.setFont(font(op.resource));
                 painter_.setPen(doc_.fonts[op.resource].color);
             }
-            const Qt::Alignment align = op.align == AlignRight    ? Qt::AlignRight
-                                        : op.align == AlignCenter ? Qt::AlignHCenter
-                                                                  : Qt::AlignLeft;
-            painter_.drawText(box(op), int(align | Qt::AlignTop | Qt::TextSingleLine),
-                              text.toString());
+            drawText(op, text.toString());
             break;
         }
         case OpKind::Line: {

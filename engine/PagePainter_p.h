@@ -8,6 +8,7 @@
 
 #include "engine/Document_p.h"
 #include "engine/PageOp_p.h"
+#include "engine/TextMeasure_p.h"
 
 #include <QRectF>
 
@@ -25,6 +26,8 @@ public:
 private:
     QRectF box(const OpHeader& op) const;
     const QFont& font(quint16 id);
+    void drawText(const OpHeader& op, const QString& text);
+    void drawPageCounter(OpHeader op, const QString& text, const FreeSpan& span);
 
     const Document::Private& doc_;
     QPainter& painter_;
@@ -33,6 +36,7 @@ private:
     double fontScale_; ///< point size factor that gives drawing units on this device
     std::vector<QFont> fonts_;
     std::vector<bool> fontReady_;
+    TextMeasure measure_;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ struct Report::Private
     std::map<QString, DataSource*> sources;
     std::function<void()> beforePrint;
     DisplayFormat format;
+    DocumentInfo info;
 };
 
 Report::Report() : d(std::make_unique<Private>()) {}
@@ -174,6 +175,15 @@ void Report::setDisplayFormat(const DisplayFormat& format)
 const DisplayFormat& Report::displayFormat() const
 {
     return d->format;
+}
+
+void Report::setDocumentInfo(const DocumentInfo& info)
+{
+    d->info = info;
+}
+const DocumentInfo& Report::documentInfo() const
+{
+    return d->info;
 }
 
 std::unique_ptr<Document> Report::generate(const Progress& progress)

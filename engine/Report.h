@@ -2,6 +2,7 @@
 
 #include "engine/Band.h"
 #include "engine/DisplayFormat.h"
+#include "engine/DocumentInfo.h"
 #include "engine/Group.h"
 #include "engine/PageSetup.h"
 #include "engine/engine_export.h"
@@ -54,12 +55,15 @@ public:
     ///   "height", "marginLeft", "marginTop", "marginRight", "marginBottom",
     ///   "documentName"};
     /// - bands "title", "pageHeader", "detail", "summary", "pageFooter", each
-    ///   {"name", "height", "canGrow", "visible", "items": [...]};
+    ///   {"name", "height", "canGrow", "visible", "items": [...]}; the page
+    ///   header of a sub-report heads its rows, after its title, and prints
+    ///   again on every page its rows continue on;
     /// - "groups": [{"name", "breakField", "reprintHeader",
     ///   "headerForOrphanedFooter", "header": band, "footer": band}], outermost
     ///   first;
     /// - items {"type", "name", "left", "top", "width", "height", "visible",
-    ///   "font", "color", "align" (left, right, center)} with, by type: label
+    ///   "font", "color", "align" (left, right, center), "fit" (number, text,
+    ///   auto: see Item::Fit)} with, by type: label
     ///   "text"; dbText "field", "format"; sum "field", "format", "resetGroup";
     ///   memo "text"; dbMemo "field"; line "weight" (points), "vertical";
     ///   image "stretch", "keepAspectRatio", "center"; region "items" (placed
@@ -108,8 +112,15 @@ public:
     void setBeforePrint(std::function<void()> handler);
     const std::function<void()>& beforePrint() const;
 
+    /// How values print: the locale of the numbers and the date patterns.
+    /// The report's own locale, never the machine's: the owner sets the one
+    /// its readers use (Brazilian Portuguese until told otherwise).
     void setDisplayFormat(const DisplayFormat& format);
     const DisplayFormat& displayFormat() const;
+
+    /// Title, author and creator of the documents the report generates.
+    void setDocumentInfo(const DocumentInfo& info);
+    const DocumentInfo& documentInfo() const;
 
     /// Lays the report out over its data into a document of pages. Returns
     /// nullptr when \a progress cancels. Exceptions of handlers and data

@@ -21,7 +21,7 @@ const QStringList kItemKeys{u"type"_s,     u"name"_s,       u"left"_s,
                             u"color"_s,    u"align"_s,      u"weight"_s,
                             u"vertical"_s, u"stretch"_s,    u"keepAspectRatio"_s,
                             u"center"_s,   u"variable"_s,   u"shiftRelativeTo"_s,
-                            u"items"_s,    u"report"_s};
+                            u"items"_s,    u"report"_s,       u"fit"_s};
 
 const std::pair<const char16_t*, Item::Kind> kKinds[] = {
     {u"label", Item::Kind::Label},
@@ -239,6 +239,13 @@ void TemplateLoader::itemContent(Item& it, const QJsonObject& o, const QString& 
     if (it.kind == Item::Kind::SystemVariable &&
         !lookUp(kVariables, o.value(u"variable"_s).toString(), it.variable))
         fail(here, u"unknown system variable \"%1\""_s.arg(o.value(u"variable"_s).toString()));
+    const QString fit = o.value(u"fit"_s).toString(u"auto"_s);
+    if (fit == u"number")
+        it.fit = Item::Fit::Number;
+    else if (fit == u"text")
+        it.fit = Item::Fit::Text;
+    else if (fit != u"auto")
+        fail(here, u"fit is number, text or auto"_s);
     const bool needsField = it.kind == Item::Kind::Sum;
     if (needsField && it.field.isEmpty())
         fail(here, u"a sum needs a field"_s);

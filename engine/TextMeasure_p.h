@@ -13,6 +13,10 @@
 #include <QImage>
 #include <QStringList>
 
+#include <array>
+#include <memory>
+#include <utility>
+
 namespace engine {
 
 /// Measures text the same way for every device: on a reference surface of
@@ -31,12 +35,26 @@ public:
     /// inside a word only when the word alone is wider than the box.
     QStringList wrap(const QString& text, const QFont& font, Length width);
 
+    /// The width \a text takes on one line in \a font.
+    Length width(const QString& text, const QFont& font);
+    /// \a text as it fits \a width on one line: whole, else cut after its last
+    /// word that leaves room for an ellipsis, else (one long word) cut between
+    /// letters before the ellipsis; never half a letter.
+    QString elide(const QString& text, const QFont& font, Length width);
+
     /// The font as the engine measures and draws it.
     static QFont deviceIndependent(QFont font);
+    /// \a font at \a scale of its size.
+    static QFont scaled(QFont font, double scale);
 
 private:
+    struct Metrics;
+    Metrics& metrics(const QFont& font);
+
     QImage reference_;
     QHash<QString, Length> lineHeights_;
+    QHash<QString, std::shared_ptr<Metrics>> metrics_;
+    std::array<std::pair<QFont, Metrics*>, 4> recent_{};
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "errors/TF_Erro.h"
 
+#include "errors/ErrorStatements.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "session/TDataModule_Library.h"
@@ -50,10 +51,10 @@ QString failureText(std::exception_ptr failure)
 }
 
 // Runs one anonymous block of the accounting package on its own query.
-void runBlock(const QStringList& parts)
+void runBlock(const QStringList& lines)
 {
     db::Query block(session::dataBase());
-    block.setSql(parts.join(QString()));
+    block.sql() = lines;
     block.execute();
 }
 
@@ -63,7 +64,7 @@ QString wording(const QString& message)
 {
     try {
         db::Query query(session::dataBase());
-        query.setSql(QStringLiteral("select zetra.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        query.sql() = statements::errorWording();
         query.bind(QStringLiteral("1"), message);
         query.open();
         return query.eof() ? QString() : query.field(QStringLiteral("mensagem")).toString();
@@ -207,9 +208,7 @@ void TF_Erro::ShowMessage(const QString& message)
 
 void TF_Erro::ShowInconsistencies()
 {
-    runBlock({QStringLiteral("BEGIN"),
-              QStringLiteral("  ZETRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
-              QStringLiteral("END;")});
+    runBlock(statements::recordInconsistencies());
     std::exception_ptr listingFailure;
     try {
         TF_ProcessarContabilizacaoInconsistencia F_ProcessarContabilizacaoInconsistencia(
@@ -222,10 +221,7 @@ void TF_Erro::ShowInconsistencies()
     }
     // The server's record and the table are cleared whatever the listing did,
     // so the next posting starts from nothing.
-    runBlock({QStringLiteral("BEGIN"),
-              QStringLiteral("  ZETRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
-              QStringLiteral("  DELETE ZETRA_FIS.INCONSISTENCIA_CONTABILIZACAO;"),
-              QStringLiteral("END;")});
+    runBlock(statements::clearInconsistencies());
     if (listingFailure)
         std::rethrow_exception(listingFailure);
 }

@@ -3,6 +3,7 @@
 #include "engine/Document.h"
 #include "forms/ReportViewer.h"
 
+#include "errors/ErrorStatements.h"
 #include "errors/GridColumns.h"
 
 #include "session/DatabaseRoutines.h"
@@ -29,16 +30,6 @@
 namespace errors {
 
 namespace {
-
-// The description is cut for the grid only; the report prints it whole.
-const QStringList inconsistencySql{
-    QStringLiteral("select i.*,"),
-    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-    QStringLiteral("  from zetra_fis.inconsistencia_contabilizacao i"),
-    QStringLiteral("order by i.data,"),
-    QStringLiteral("         i.especie"),
-    QStringLiteral(" "),
-};
 
 // The module's short-date pattern (day, month, year: d, m, y) as Qt writes it.
 QString qtDatePattern(QString pattern)
@@ -147,7 +138,7 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* Sender)
 {
     forms::TF_Single_Form5::FormCreate(Sender);
-    d->query.sql() = inconsistencySql;
+    d->query.sql() = statements::inconsistencyListing();
     d->rows.reopen();
     sEmpresaContabil = session::CompanyName(double(session::CurrentCompany()));
     const QString pattern = qtDatePattern(session::shortDateFormat());

@@ -27,9 +27,11 @@ QString quotedIdentifier(const QString& name)
     return u'"' + quoted + u'"';
 }
 
-// Replaces the statement's ordering by one on \a field. The first line is
-// never taken for the marker: it is where the statement itself begins.
-void orderBy(QStringList& lines, const QString& field)
+} // namespace
+
+// The first line is never taken for the marker: it is where the statement
+// itself begins.
+void TF_Consult_Form5::orderByTitle(QStringList& lines, const QString& field)
 {
     qsizetype marker = -1;
     for (qsizetype i = lines.size() - 1; i >= 1; --i) {
@@ -44,8 +46,6 @@ void orderBy(QStringList& lines, const QString& field)
         lines << whereMarker;
     lines << orderByMarker << QStringLiteral("ORDER BY ") + quotedIdentifier(field);
 }
-
-} // namespace
 
 struct TF_Consult_Form5::Private
 {
@@ -113,7 +113,7 @@ void TF_Consult_Form5::CliqueTitulo(DataGrid* grid, int column)
         QueryTableModel* model = grid ? grid->queryModel() : nullptr;
         if (!model)
             return;
-        orderBy(model->query().sql(), model->fieldName(column));
+        orderByTitle(model->query().sql(), model->fieldName(column));
         model->reopen();
     });
 }

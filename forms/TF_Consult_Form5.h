@@ -2,6 +2,8 @@
 
 #include "forms/TF_Single_Form5.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QFrame;
@@ -23,6 +25,12 @@ class FORMS_EXPORT TF_Consult_Form5 : public TF_Single_Form5
 public:
     explicit TF_Consult_Form5(QWidget* parent = nullptr);
     ~TF_Consult_Form5() override;
+
+    /// The statement \a lines sorted by the column named \a field, as
+    /// CliqueTitulo leaves them: whatever followed the last ORDER BY marker
+    /// below the first line gives way to the marker and an ascending ORDER BY
+    /// on \a field; without such a marker both markers are appended first.
+    static void orderByTitle(QStringList& lines, const QString& field);
 
 public Q_SLOTS:
     /// Sorts \a grid's query by the clicked \a column: whatever followed the

@@ -1,11 +1,16 @@
 #include "host/InitDbCommand.h"
 
+#include "host/CommandHelp.h"
+
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "files/FileError.h"
+#include "host/PlantSwap.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,20 +28,32 @@ struct Request
     QString file;
     server::PlantGenerator::Options options;
     bool force = false;
+    bool help = false;
 };
 
-// The request on the command line, or nothing after telling what is wrong.
-std::optional<Request> parse(const QStringList& args, QTextStream& err)
+const QString usage = u"usage: expedicao init-db FILE [--boxes N] [--variant N] [--force]"_s;
+
+// The request on the command line, or nothing after telling what is wrong. A
+// request for help is answered on \a out and comes back with only help set.
+std::optional<Request> parse(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.addOption({u"boxes"_s, u"Shipped boxes to generate."_s, u"N"_s, u"5000"_s});
-    p.addOption({u"variant"_s, u"Which plant to generate: the same number gives the same plant."_s,
+    p.addOption({u"boxes"_s, u"Shipped boxes to generate (default 5000)."_s, u"N"_s, u"5000"_s});
+    p.addOption({u"variant"_s,
+                 u"Which plant to generate: the same number gives the same plant (default 1)."_s,
                  u"N"_s, u"1"_s});
     p.addOption({u"force"_s, u"Replace an existing file."_s});
     p.addPositionalArgument(u"file"_s, u"The database file to create."_s);
+    p.addHelpOption();
     bool boxesOk = false, variantOk = false;
     Request r;
-    if (p.parse(args) && p.positionalArguments().size() == 1) {
+    const bool parsed = p.parse(args);
+    if (parsed && (p.isSet(u"help"_s) || p.isSet(u"help-all"_s))) {
+        out << commandHelp(usage, p);
+        r.help = true;
+        return r;
+    }
+    if (parsed && p.positionalArguments().size() == 1) {
         r.file = p.positionalArguments().constFirst();
         r.options.boxes = p.value(u"boxes"_s).toLongLong(&boxesOk);
         r.options.variant = p.value(u"variant"_s).toULongLong(&variantOk);
@@ -44,22 +61,21 @@ std::optional<Request> parse(const QStringList& args, QTextStream& err)
     }
     if (boxesOk && variantOk && r.options.boxes >= 1)
         return r;
-    err << (p.errorText().isEmpty()
-                ? u"usage: expedicao init-db FILE [--boxes N] [--variant N] [--force]"_s
-                : p.errorText())
-        << '\n';
+    err << (p.errorText().isEmpty() ? usage : p.errorText()) << '\n';
     return std::nullopt;
 }
 
 // The configured role password; a new one, stored in the user's settings,
-// when none is. Only the settings file is named, never the password.
+// when none is. Only the settings file is named, never the password. Throws
+// files::FileError when it cannot be stored: a plant whose password is lost
+// opens for nobody.
 QString rolePassword(QTextStream& out)
 {
     QString password = server::ServerSettings::rolePassword();
     if (password.isEmpty()) {
         password = server::ServerSettings::newPassword();
-        out << "No role password was configured; a new one is stored in "
-            << server::ServerSettings::storeRolePassword(password) << '\n';
+        const QString stored = server::ServerSettings::storeRolePassword(password);
+        out << "No role password was configured; a new one is stored in " << stored << '\n';
     }
     return password;
 }
@@ -76,7 +92,7 @@ void printProgress(QTextStream& err, qint64 written, qint64 total)
 server::PlantGenerator::TableRows
 generate(const QString& path, const server::PlantGenerator::Options& options, QTextStream& err)
 {
-    auto connection = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto connection = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
     // The file is new and thrown away if anything fails: its rollback journal
     // can stay in memory and nothing needs to wait for the disk while it fills.
     connection->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
@@ -104,29 +120,36 @@ void printSummary(const server::PlantGenerator::TableRows& rows, double seconds,
 
 int runInitDbCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    std::optional<Request> r = parse(args, err);
+    std::optional<Request> r = parse(args, out, err);
     if (!r)
         return 2;
+    if (r->help)
+        return 0;
     if (QFileInfo::exists(r->file) && !r->force) {
         err << r->file << " exists; pass --force to replace it\n";
         return 1;
     }
     // The plant is built beside the file and takes its name only when whole,
     // so a failed run never leaves a database that looks complete.
-    const QString partial = r->file + u".partial"_s;
-    QFile::remove(partial);
+    const QString partial =
+        r->file + u".partial-"_s + QString::number(QCoreApplication::applicationPid());
+    removeWithJournals(partial);
     try {
+        // Refused before the long generation as well as at the swap.
+        PlantSwap(r->file).check();
         r->options.rolePassword = rolePassword(out);
         QElapsedTimer timer;
         timer.start();
         const auto rows = generate(partial, r->options, err);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        QFile::remove(r->file);
-        if (!QFile::rename(partial, r->file))
-            throw db::Error(u"cannot rename %1 to %2"_s.arg(partial, r->file));
+        PlantSwap(r->file).replaceWith(partial, r->force);
         printSummary(rows, seconds, out);
     } catch (const db::Error& e) {
-        QFile::remove(partial);
+        removeWithJournals(partial);
+        err << '\n' << e.message() << '\n';
+        return 1;
+    } catch (const files::FileError& e) {
+        removeWithJournals(partial);
         err << '\n' << e.message() << '\n';
         return 1;
     }

@@ -26,7 +26,7 @@
 namespace host {
 
 using namespace Qt::StringLiterals;
-using report::FilterSpec;
+using report::FilterEntry;
 
 namespace {
 
@@ -72,9 +72,9 @@ std::pair<QDateTime, QDateTime> range(const QString& option, const QString& text
         option, format.toUpper(), text));
 }
 
-QString rangeFormat(const FilterSpec& spec)
+QString rangeFormat(const FilterEntry& entry)
 {
-    return spec.withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
+    return entry.withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
 }
 
 void addOptions(QCommandLineParser& p)
@@ -86,31 +86,38 @@ void addOptions(QCommandLineParser& p)
     p.addOption({u"csv"_s, u"Write the report's rows as CSV."_s, u"OUT"_s});
     p.addOption({u"pdf"_s, u"Write the report as a PDF file."_s, u"OUT"_s});
     p.addOption({u"print"_s, u"Print the report on the default printer."_s});
-    for (const FilterSpec& spec : report::filterTable()) {
-        const QString option = QString::fromUtf16(spec.option);
-        switch (spec.kind) {
-        case FilterSpec::Kind::Code:
+    for (const FilterEntry& entry : report::filterTable()) {
+        const QString option = QString::fromUtf16(entry.option);
+        switch (entry.kind) {
+        case FilterEntry::Kind::Code:
             p.addOption({option, u"Filter by this code."_s, u"N"_s});
             break;
-        case FilterSpec::Kind::Text:
+        case FilterEntry::Kind::Text:
             p.addOption({option, u"Filter by this text."_s, u"TEXT"_s});
             break;
-        case FilterSpec::Kind::Range:
+        case FilterEntry::Kind::Range:
             p.addOption({option, u"Date range."_s, u"D1,D2"_s});
             break;
         }
     }
+    p.addOption({u"abate"_s, u"Slaughter day of the --lote lot (its number repeats over the years)."_s,
+                 u"DD/MM/YYYY"_s});
     p.addOption({u"titulo"_s, u"Title of the report."_s, u"TEXT"_s});
     p.addOption({u"coluna"_s, u"Heading of the boning column: desossa or producao."_s,
                  u"NAME"_s});
     p.addOption({u"quebra"_s, u"Synthetic break: linha or pedido."_s, u"BY"_s});
-    for (const char16_t* flag : {u"sintetico", u"rastreabilidade", u"observacao"})
+    for (const char16_t* flag :
+         {u"sintetico", u"recolhimento", u"rastreabilidade", u"observacao"})
         p.addOption({QString::fromUtf16(flag), u"Layout option."_s});
 }
 
 void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
 {
-    r.layout = p.isSet(u"sintetico"_s) ? report::Layout::Sintetico : report::Layout::Analitico;
+    if (p.isSet(u"sintetico"_s) && p.isSet(u"recolhimento"_s))
+        throw UsageError(u"--sintetico and --recolhimento are two layouts: choose one"_s);
+    r.layout = p.isSet(u"sintetico"_s)      ? report::Layout::Sintetico
+               : p.isSet(u"recolhimento"_s) ? report::Layout::Recolhimento
+                                            : report::Layout::Analitico;
     if (p.isSet(u"quebra"_s)) {
         const QString by = p.value(u"quebra"_s);
         if (by != u"linha"_s && by != u"pedido"_s)
@@ -133,28 +140,36 @@ void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
 void readFilters(const QCommandLineParser& p, report::ReportFilters& r)
 {
     bool any = false;
-    for (const FilterSpec& spec : report::filterTable()) {
-        const QString option = QString::fromUtf16(spec.option);
+    for (const FilterEntry& entry : report::filterTable()) {
+        const QString option = QString::fromUtf16(entry.option);
         if (!p.isSet(option))
             continue;
         any = true;
         const QString value = p.value(option);
-        switch (spec.kind) {
-        case FilterSpec::Kind::Code:
-            r.*spec.code = report::CodeFilter{true, double(wholeNumber(option, value))};
+        switch (entry.kind) {
+        case FilterEntry::Kind::Code:
+            r.*entry.code = report::CodeFilter{true, double(wholeNumber(option, value))};
             break;
-        case FilterSpec::Kind::Text:
-            r.*spec.text = report::TextFilter{true, value};
+        case FilterEntry::Kind::Text:
+            r.*entry.text = report::TextFilter{true, value};
             break;
-        case FilterSpec::Kind::Range: {
-            const auto [from, to] = range(option, value, rangeFormat(spec));
-            r.*spec.range = report::DateRange{true, from, to};
+        case FilterEntry::Kind::Range: {
+            const auto [from, to] = range(option, value, rangeFormat(entry));
+            r.*entry.range = report::DateRange{true, from, to};
             break;
         }
         }
     }
     if (!any)
         r.packingList.on = true;
+    if (p.isSet(u"abate"_s)) {
+        if (!r.slaughterLot.on)
+            throw UsageError(u"--abate picks the slaughter day of the --lote lot: give --lote N"_s);
+        r.slaughterDate = QDate::fromString(p.value(u"abate"_s), u"dd/MM/yyyy"_s);
+        if (!r.slaughterDate.isValid())
+            throw UsageError(
+                u"--abate takes a date DD/MM/YYYY, not \"%1\""_s.arg(p.value(u"abate"_s)));
+    }
 }
 
 int companyNumber(const QString& text)
@@ -324,8 +339,9 @@ QString renderUsage()
            u"         [--regiao N] [--romaneio N] [--pedido N] [--agente N] [--cliente N]\n"
            u"         [--produto N] [--linhas 3,10,7] [--caixa TEXT] [--op N] [--unidade TEXT]\n"
            u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
-           u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] (dates DD/MM/YYYY)\n"
-           u"         [--sintetico] [--quebra linha|pedido] [--rastreabilidade] [--observacao]\n"
+           u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] [--lote N [--abate D]] (dates DD/MM/YYYY)\n"
+           u"         [--sintetico | --recolhimento] [--quebra linha|pedido] [--rastreabilidade]\n"
+           u"         [--observacao]\n"
            u"         [--titulo TEXT] [--coluna desossa|producao]"_s;
 }
 

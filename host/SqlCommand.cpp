@@ -1,5 +1,7 @@
 #include "host/SqlCommand.h"
 
+#include "host/CommandHelp.h"
+
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/NativeStatement.h"
@@ -9,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace host {
 
@@ -22,9 +26,11 @@ db::Value parseValue(const QString& text)
         if (d.isValid())
             return db::Value(d);
     }
+    // "nan" and "inf" read as numbers, but no column holds one: they bind as
+    // the text they are.
     bool ok = false;
     const double n = text.toDouble(&ok);
-    if (ok)
+    if (ok && std::isfinite(n))
         return db::Value(n);
     return db::Value(text);
 }
@@ -80,7 +86,8 @@ int runSqlCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     QCommandLineParser p;
     p.addOption(
         {QStringLiteral("db"), QStringLiteral("Embedded database file."), QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("user"), QStringLiteral("Login of the session (USER)."),
+    p.addOption({QStringLiteral("user"),
+                 QStringLiteral("Login of the session, USER (default CONFERENTE)."),
                  QStringLiteral("NAME"), QStringLiteral("CONFERENTE")});
     p.addOption({QStringLiteral("param"), QStringLiteral("Bind NAME to VALUE."),
                  QStringLiteral("NAME=VALUE")});
@@ -88,12 +95,16 @@ int runSqlCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                  QStringLiteral("Print the translated statement and SQLite's plan for it only.")});
     p.addPositionalArgument(QStringLiteral("statement"),
                             QStringLiteral("One Oracle SQL statement."));
-    if (!p.parse(args) || p.positionalArguments().size() != 1 || !p.isSet(QStringLiteral("db"))) {
-        err << (p.errorText().isEmpty()
-                    ? QStringLiteral("usage: expedicao sql --db FILE [--user NAME] "
-                                     "[--explain] \"STATEMENT\" [--param NAME=VALUE ...]")
-                    : p.errorText())
-            << '\n';
+    p.addHelpOption();
+    const QString usage = QStringLiteral("usage: expedicao sql --db FILE [--user NAME] "
+                                         "[--explain] \"STATEMENT\" [--param NAME=VALUE ...]");
+    const bool parsed = p.parse(args);
+    if (parsed && (p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("help-all")))) {
+        out << commandHelp(usage, p);
+        return 0;
+    }
+    if (!parsed || p.positionalArguments().size() != 1 || !p.isSet(QStringLiteral("db"))) {
+        err << (p.errorText().isEmpty() ? usage : p.errorText()) << '\n';
         return 2;
     }
     try {

@@ -75,6 +75,14 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
+QStringList TF_PesquisaGlobal5::openingText(const QString& SQL, const QString& OrderField)
+{
+    QStringList lines = SearchStatement::wrapped(SQL, u"SELECT * FROM ("_s, u")"_s);
+    if (!OrderField.trimmed().isEmpty())
+        lines << u"ORDER BY "_s + SearchStatement::quoted(OrderField.trimmed());
+    return lines;
+}
+
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const Params& Params, int ResultField,
                                   int DefaultField, int DefaultOperator, pgStyle Style,
                                   const QString& OrderField)
@@ -84,9 +92,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const Params& Params, int 
     query.clearParams();
     for (const auto& [name, value] : Params)
         query.bind(name, value);
-    query.sql() = SearchStatement::wrapped(SQL, u"SELECT * FROM ("_s, u")"_s);
-    if (!OrderField.trimmed().isEmpty())
-        query.addLine(u"ORDER BY "_s + SearchStatement::quoted(OrderField.trimmed()));
+    query.sql() = openingText(SQL, OrderField);
     const auto closing = qScopeGuard([this] { finishQuery(); });
     reopenQuery();
 

@@ -6,6 +6,7 @@
 #include "db/Value.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -49,6 +50,10 @@ public:
     /// of the lookup, so the caller's values stay data.
     QVariant Open(const QString& SQL, const Params& Params, int ResultField, int DefaultField,
                   int DefaultOperator, pgStyle Style, const QString& OrderField);
+    /// The lines Open gives the dialog's query for \a SQL and \a OrderField:
+    /// the statement as an inline view, the two markers, and the first
+    /// ordering when \a OrderField names a column.
+    static QStringList openingText(const QString& SQL, const QString& OrderField);
 
 protected:
     /// What a search ended with.

@@ -6,11 +6,9 @@
 #include "db/Query.h"
 #include "engine/DisplayFormat.h"
 
-#include <QLocale>
-#include <QSaveFile>
+#include "files/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
+#include <QLocale>
 
 namespace output {
 
@@ -18,27 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The system's own words for the last failure, when Qt only knows that
-// something failed.
-QString reasonOf(const QSaveFile& file)
-{
-    const QString qt = file.errorString();
-    if (errno != 0 && (qt.isEmpty() || qt == u"Unknown error"_s))
-        return QString::fromLocal8Bit(std::strerror(errno));
-    return qt.isEmpty() ? u"write failed"_s : qt;
-}
-
-// Writes \a bytes whole or throws: a short count is a failure even when the
-// device reports none, as a full disk may accept part of a line.
-void writeWhole(QSaveFile& file, const QByteArray& bytes, const QString& path)
-{
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file);
-        file.cancelWriting();
-        throw WriteError(path, reason);
-    }
-}
+// Rows gather into blocks of about this size before each checked write.
+constexpr qsizetype blockSize = 64 * 1024;
 
 bool looksLikeNumber(const QString& text)
 {
@@ -66,34 +45,39 @@ QString CsvWriter::field(const QString& text)
 void CsvWriter::write(db::Query& rows, const QString& path,
                       const QHash<QString, QString>& displayFormats, const Progress& progress)
 {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw WriteError(path, reasonOf(file));
-    const engine::DisplayFormat format(QLocale::c(), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s);
-    const std::vector<db::Column>& columns = rows.columns();
-    QStringList masks;
-    QStringList header;
-    for (const db::Column& column : columns) {
-        header << field(column.name);
-        masks << displayFormats.value(column.name.toUpper());
-    }
-    writeWhole(file, header.join(u',').toUtf8() + '\n', path);
-    qint64 written = 0;
-    QStringList line;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        line.clear();
-        for (int i = 0; i < int(columns.size()); ++i)
-            line << field(format.format(rows.value(i).toVariant(), masks[i]));
-        writeWhole(file, line.join(u',').toUtf8() + '\n', path);
-        if (++written % 1000 == 0 && progress && !progress(written)) {
-            file.cancelWriting();
-            throw WriteCancelled(path);
+    try {
+        files::AtomicFile file(path);
+        const engine::DisplayFormat format(QLocale::c(), u"dd/MM/yyyy"_s, u"HH:mm:ss"_s);
+        const std::vector<db::Column>& columns = rows.columns();
+        QStringList masks;
+        QStringList header;
+        for (const db::Column& column : columns) {
+            header << field(column.name);
+            masks << displayFormats.value(column.name.toUpper());
         }
+        QByteArray block = header.join(u',').toUtf8() + '\n';
+        qint64 written = 0;
+        QStringList line;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            line.clear();
+            for (int i = 0; i < int(columns.size()); ++i)
+                line << field(format.format(rows.value(i).toVariant(), masks[i]));
+            block += line.join(u',').toUtf8() + '\n';
+            if (block.size() >= blockSize) {
+                file.write(block);
+                block.clear();
+            }
+            // A cancelled file is dropped with the temporary file.
+            if (++written % 1000 == 0 && progress && !progress(written))
+                throw WriteCancelled(path);
+        }
+        file.write(block);
+        file.commit();
+    } catch (const WriteError&) {
+        throw;
+    } catch (const files::FileError& failure) {
+        throw WriteError(failure);
     }
-    errno = 0;
-    if (!file.commit())
-        throw WriteError(path, reasonOf(file));
 }
 
 } // namespace output

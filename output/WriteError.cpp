@@ -5,9 +5,11 @@ namespace output {
 using namespace Qt::StringLiterals;
 
 WriteError::WriteError(const QString& path, const QString& reason)
-    : std::runtime_error((u"cannot write "_s + path + u": "_s + reason).toStdString())
+    : files::FileError(u"cannot write "_s + path + u": "_s + reason)
 {
 }
+
+WriteError::WriteError(const files::FileError& failure) : files::FileError(failure.message()) {}
 
 WriteCancelled::WriteCancelled(const QString& path)
     : std::runtime_error((u"cancelled: "_s + path + u" was not written"_s).toStdString())

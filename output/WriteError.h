@@ -2,6 +2,8 @@
 
 #include "output/output_export.h"
 
+#include "files/FileError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -11,11 +13,12 @@ namespace output {
 /// A file the module writes could not be written whole: the text names the
 /// file and the system's reason ("cannot write /x.csv: No space left on
 /// device"). Nothing was left under the file's name.
-class OUTPUT_EXPORT WriteError : public std::runtime_error
+class OUTPUT_EXPORT WriteError : public files::FileError
 {
 public:
     WriteError(const QString& path, const QString& reason);
-    QString message() const { return QString::fromUtf8(what()); }
+    /// The same failure as the file layer worded it.
+    explicit WriteError(const files::FileError& failure);
 };
 
 /// The user or the caller stopped the output; nothing was left behind.

@@ -23,6 +23,8 @@ public:
     Kind kind() const { return kind_; }
 
 private:
+    void followLanguage();
+
     Kind kind_;
 };
 

@@ -1,6 +1,12 @@
 #include "report/FilterLookups.h"
 
+#include "report/ReportQueryAssembly.h"
+
+#include "db/Query.h"
 #include "session/DatabaseRoutines.h"
+#include "session/TDataModule_Library.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
@@ -247,6 +253,34 @@ Clauses region(const LookupContext& context)
     return c;
 }
 
+// The slaughter lots whose meat reached an order of the company that the user
+// may see, newest first: the same number comes back over the years, so the
+// day and the origin tell the lots apart, and the lot's id is what the
+// dialog gives back.
+Clauses slaughterLot(bool regionMode)
+{
+    const ModeParts m = modeParts(regionMode, u"PED"_s);
+    Clauses c;
+    c.tag = tagShipping;
+    c.select = {u"LA.NUMERO_LOTE \"Lote\""_s, u"TRUNC(LA.DATA_ABATE) \"Abate\""_s,
+                u"LA.ORIGEM \"Origem\""_s, u"LA.ID_LOTE_ABATE \"Id\""_s};
+    c.from = {u"ZETRA_PEC.LOTE_ABATE LA"_s};
+    c.where = {u"EXISTS (SELECT 1 FROM ZETRA_PEC.REGISTRO_ABATE RA, ZETRA_PCP.QUARTEIO Q, "
+               u"ZETRA_PCP.LOTE_ENTRADA LE, ZETRA_VEN.ITEM_PEDIDO_LOTE IPL, "
+               u"ZETRA_VEN.ITEM_PEDIDO IP, ZETRA_VEN.PEDIDO PED"_s +
+               (m.from.isEmpty() ? QString() : u", "_s + m.from.join(u", "_s)) +
+               u" WHERE RA.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"
+               u" AND Q.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE"
+               u" AND LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"
+               u" AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"
+               u" AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"
+               u" AND PED.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"
+               u" AND PED.CODIGO_EMPRESA = :EMPRESA AND "_s +
+               narrowing(m.column, m.param) + u" AND "_s + m.permission + u')'};
+    c.orderBy = u"LA.DATA_ABATE DESC, LA.NUMERO_LOTE DESC"_s;
+    return c;
+}
+
 Clauses productionOrder()
 {
     Clauses c;
@@ -302,6 +336,9 @@ Statement FilterLookups::statement(FilterLookup lookup, const LookupContext& con
     case FilterLookup::ProductionOrder:
         c = productionOrder();
         break;
+    case FilterLookup::SlaughterLot:
+        c = slaughterLot(context.regionMode);
+        break;
     }
     Statement s = c.statement();
     bindUsed(s, context);
@@ -323,6 +360,9 @@ LookupSettings FilterLookups::settings(FilterLookup lookup)
         return {1, 2, Contendo};
     case FilterLookup::Product:
         return {1, 2, Iniciado};
+    case FilterLookup::SlaughterLot:
+        // The lot's id identifies one lot among those of the same number.
+        return {4, 1, Iniciado};
     }
     return {};
 }
@@ -356,8 +396,27 @@ NameCheck FilterLookups::nameCheck(FilterLookup lookup, bool regionMode)
         return {u"ZETRA_VEN.PRODUTO"_s, u"DESCRICAO"_s, u"CODIGO_PRODUTO"_s, {}};
     case FilterLookup::ProductionOrder:
         return {u"ZETRA_PCP.TABELA_PCP"_s, u"DESCRICAO"_s, u"ID_TABELA_PCP"_s, {}};
+    case FilterLookup::SlaughterLot:
+        return {u"ZETRA_PEC.LOTE_ABATE"_s,
+                u"TO_CHAR(DATA_ABATE, 'DD/MM/YYYY') || ' - ' || ORIGEM"_s, u"NUMERO_LOTE"_s,
+                {}};
     }
     return {};
+}
+
+QString FilterLookups::slaughterLotName(qint64 number, const QDate& day)
+{
+    db::Query q(session::dataBase());
+    ReportQueryAssembly::slaughterLots(double(number), day).applyTo(q);
+    QStringList lots;
+    for (q.open(); !q.eof(); q.next())
+        lots << q.field(u"DATA_ABATE"_s).toDateTime().toString(u"dd/MM/yyyy"_s) + u" - "_s +
+                    q.field(u"ORIGEM"_s).toString();
+    if (lots.size() <= 1)
+        return lots.value(0);
+    return QCoreApplication::translate("report::FilterLookups", "%1 lotes: %2")
+        .arg(lots.size())
+        .arg(lots.join(u"; "_s));
 }
 
 QString FilterLookups::lookupName(FilterLookup lookup, bool regionMode, qint64 code)

@@ -4,6 +4,7 @@
 
 #include "report/Statement.h"
 
+#include <QDate>
 #include <QString>
 
 namespace report {
@@ -18,6 +19,7 @@ enum class FilterLookup {
     Customer,        ///< B_Cliente, nEdit4
     Product,         ///< B_Produto, nEdit3
     ProductionOrder, ///< b_Op, nEdit7
+    SlaughterLot,    ///< B_LoteAbate, nEdit8
 };
 
 /// What the window's lookups are narrowed by when a search button is
@@ -76,6 +78,12 @@ public:
     /// column of the first row as text, empty when nothing is found.
     /// Database errors propagate as db::Error.
     static QString lookupName(FilterLookup lookup, bool regionMode, qint64 code);
+    /// What the slaughter-lot label shows for lot \a number: the slaughter
+    /// day and origin of the lot of \a day, or of the one lot of the number;
+    /// for a number that several lots share (numbers start again over the
+    /// years), how many there are with each day and origin; empty when there
+    /// is none.
+    static QString slaughterLotName(qint64 number, const QDate& day);
 };
 
 } // namespace report

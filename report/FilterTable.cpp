@@ -4,12 +4,12 @@ namespace report {
 
 namespace {
 
-using Kind = FilterSpec::Kind;
+using Kind = FilterEntry::Kind;
 
 // Captions are translated in this context.
 constexpr char context[] = "report::FilterTable";
 
-const std::array<FilterSpec, 14> table = {{
+const std::array<FilterEntry, 15> table = {{
     {Filter::Region, Kind::Code, QT_TRANSLATE_NOOP("report::FilterTable", "Região"), u"regiao",
      u"cbRegiao", u"nEdit6", nullptr, u"B_Regiao", u"Label10", false, false,
      u"PED.SEQUENCIAL_REGIAO_VENDA", u"V.SEQUENCIAL_REGIAO_VENDA", u"SEQUENCIAL_REGIAO_VENDA",
@@ -65,11 +65,17 @@ const std::array<FilterSpec, 14> table = {{
      u"SUBSTR(IPL.NUMERO_CAIXA,(LENGTH(IPL.NUMERO_CAIXA) - 2), 3)",
      u"SUBSTR(V.NUMERO_CAIXA,(LENGTH(V.NUMERO_CAIXA) - 2), 3)", u"UNID_FABRIL", nullptr, nullptr,
      &ReportFilters::plant},
+    // The box's entry lot, quartered from carcasses of the slaughter lot: the
+    // column is the box, the parameters the lot's number and slaughter day.
+    {Filter::SlaughterLot, Kind::Code, QT_TRANSLATE_NOOP("report::FilterTable", "Lote de Abate"),
+     u"lote", u"cbLoteAbate", u"nEdit8", nullptr, u"B_LoteAbate", u"Label13", true, false,
+     u"IPL.ID_ITEM_PEDIDO_LOTE", u"V.NUMERO_CAIXA", u"LOTE_ABATE", u"DATA_ABATE_LOTE",
+     &ReportFilters::slaughterLot},
 }};
 
 } // namespace
 
-bool FilterSpec::on(const ReportFilters& filters) const
+bool FilterEntry::on(const ReportFilters& filters) const
 {
     switch (kind) {
     case Kind::Code:
@@ -82,17 +88,17 @@ bool FilterSpec::on(const ReportFilters& filters) const
     return false;
 }
 
-QString FilterSpec::translatedCaption() const
+QString FilterEntry::translatedCaption() const
 {
     return QCoreApplication::translate(context, caption);
 }
 
-const std::array<FilterSpec, 14>& filterTable()
+const std::array<FilterEntry, 15>& filterTable()
 {
     return table;
 }
 
-const FilterSpec& filterSpec(Filter id)
+const FilterEntry& filterEntry(Filter id)
 {
     return table[std::size_t(id)];
 }

@@ -11,7 +11,7 @@
 
 namespace report {
 
-/// The fourteen filters of the shipping-check report, in the window's tab
+/// The fifteen filters of the shipping-check report, in the window's tab
 /// order.
 enum class Filter {
     Region,
@@ -28,13 +28,14 @@ enum class Filter {
     Movement,
     Invoicing,
     Plant,
+    SlaughterLot,
 };
 
 /// One filter, described once for every place that lists filters: the
 /// window's controls and caption, the batch command's option, the lines it
 /// adds to the report query and the slaughter-lot summary, and its place in
 /// ReportFilters.
-struct REPORTRUN_EXPORT FilterSpec
+struct REPORTRUN_EXPORT FilterEntry
 {
     enum class Kind { Code, Text, Range };
 
@@ -54,8 +55,8 @@ struct REPORTRUN_EXPORT FilterSpec
     /// The column the condition compares in the report query and in the
     /// slaughter-lot view V, and its bound parameter (for a range the
     /// parameters of its two ends). Filters whose condition is more than a
-    /// comparison (region, product lines, production order) build it in
-    /// ReportQueryAssembly from the same columns.
+    /// comparison (region, product lines, production order, slaughter lot)
+    /// build it in ReportQueryAssembly from the same columns.
     const char16_t* reportColumn;
     const char16_t* viewColumn;
     const char16_t* param;
@@ -71,9 +72,9 @@ struct REPORTRUN_EXPORT FilterSpec
     QString translatedCaption() const;
 };
 
-/// The table of the fourteen filters, in tab order.
-REPORTRUN_EXPORT const std::array<FilterSpec, 14>& filterTable();
+/// The table of the fifteen filters, in tab order.
+REPORTRUN_EXPORT const std::array<FilterEntry, 15>& filterTable();
 /// The entry of \a id.
-REPORTRUN_EXPORT const FilterSpec& filterSpec(Filter id);
+REPORTRUN_EXPORT const FilterEntry& filterEntry(Filter id);
 
 } // namespace report

@@ -8,8 +8,9 @@
 namespace report {
 
 /// The layout of the report (`rgTipoImpressaoNovo`): one line per shipped box,
-/// or totals per product.
-enum class Layout { Analitico = 0, Sintetico = 1 };
+/// totals per product, or the recall list of a slaughter lot (one line per
+/// order, by customer).
+enum class Layout { Analitico = 0, Sintetico = 1, Recolhimento = 2 };
 
 /// A code filter: its check box and the code of its numeric edit (0 when the
 /// box is unchecked).
@@ -38,7 +39,7 @@ struct DateRange
 /// The heading of the boning/packing date column (`cxColuna`).
 enum class ColumnHeading { DesossaEmbalagem = 0, DataProducao = 1 };
 
-/// One request for the shipping-check report: the company, the fourteen
+/// One request for the shipping-check report: the company, the fifteen
 /// filters and the layout options, as the window reads them from its controls
 /// once per action, the batch command from its options, and the tests and
 /// benchmarks directly. The filters are listed once in filterTable().
@@ -67,8 +68,14 @@ struct ReportFilters
     DateRange movement;         ///< cbMovimento, VarnelDateTimeEdit3 and 4
     DateRange invoicing;        ///< cbFaturamento, VarnelDateTimeEdit5 and 6
     TextFilter plant;           ///< cbUnidadeFabril, sEdit2
+    CodeFilter slaughterLot;    ///< cbLoteAbate, nEdit8: a slaughter-lot number
+    /// The slaughter day that picks one lot among those of the same number
+    /// (numbers start again over the years); null takes every lot of the
+    /// number.
+    QDate slaughterDate;
 
     bool synthetic() const { return layout == Layout::Sintetico; }
+    bool recall() const { return layout == Layout::Recolhimento; }
 };
 
 } // namespace report

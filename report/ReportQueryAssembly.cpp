@@ -4,6 +4,7 @@
 
 #include "session/DatabaseRoutines.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <stdexcept>
@@ -34,6 +35,15 @@ void appendList(Statement& statement, const QString& head, const QStringList& it
 {
     for (qsizetype i = 0; i < items.size(); ++i)
         statement.addLine((i == 0 ? head : u"        , "_s) + items[i]);
+}
+
+QStringList storedFile(const QString& name)
+{
+    const QString path = u":/report/sql/"_s + name + u".sql"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("stored report text missing: " + path.toStdString());
+    return splitStored(file.readAll());
 }
 
 const QString productCode =
@@ -79,11 +89,7 @@ QStringList ReportQueryAssembly::storedText(Variant variant)
         "expedicao_sintetico",      "expedicao_sintetico_equipe",
         "expedicao_sintetico_rast", "expedicao_sintetico_equipe_rast",
     };
-    const QString path = u":/report/sql/"_s + QString::fromLatin1(files[int(variant)]) + u".sql"_s;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("stored report text missing: " + path.toStdString());
-    return splitStored(file.readAll());
+    return storedFile(QString::fromLatin1(files[int(variant)]));
 }
 
 // --- filter conditions -------------------------------------------------------
@@ -138,11 +144,14 @@ QString text(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
+// 0.99999 of a day takes a last day whole, up to 23:59:59.
+const QString wholeLastDay = u" + 0.99999"_s;
+
 // "  AND column = :PARAM" over the report's tables or the view V.
-QString comparison(const FilterSpec& spec, bool summary)
+QString comparison(const FilterEntry& entry, bool summary)
 {
-    return u"  AND "_s + text(summary ? spec.viewColumn : spec.reportColumn) + u" = :"_s +
-           text(spec.param);
+    return u"  AND "_s + text(summary ? entry.viewColumn : entry.reportColumn) + u" = :"_s +
+           text(entry.param);
 }
 
 } // namespace
@@ -157,82 +166,188 @@ void ReportQueryAssembly::appendFilters(Statement& s, const ReportFilters& f, bo
     // line is appended, so a bad list leaves the statement as it was.
     const std::vector<qint64> lineCodes =
         f.productLines.on ? productLineCodes(f.productLines.text) : std::vector<qint64>();
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.id != Filter::ProductionOrder && spec.on(f))
-            appendFilter(s, spec, f, lineCodes, summary);
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.id != Filter::ProductionOrder && entry.on(f))
+            appendFilter(s, entry, f, lineCodes, summary);
     }
-    const FilterSpec& productionOrder = filterSpec(Filter::ProductionOrder);
+    const FilterEntry& productionOrder = filterEntry(Filter::ProductionOrder);
     if (productionOrder.on(f))
         appendFilter(s, productionOrder, f, lineCodes, summary);
 }
 
-void ReportQueryAssembly::appendFilter(Statement& s, const FilterSpec& spec,
+void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
                                        const ReportFilters& f,
                                        const std::vector<qint64>& lineCodes, bool summary)
 {
-    const QString column = text(summary ? spec.viewColumn : spec.reportColumn);
-    switch (spec.id) {
+    const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
+    switch (entry.id) {
     case Filter::Region:
         // A sales region or a sales team, by the company's order-entry mode.
         if (f.regionMode) {
-            s.addLine(comparison(spec, summary));
-            s.bind(text(spec.param), f.region.code);
+            s.addLine(comparison(entry, summary));
+            s.bind(text(entry.param), f.region.code);
         } else {
             const QString team = summary ? u"V.ID_EQUIPE_VENDA"_s : u"PED.ID_EQUIPE_VENDA"_s;
-            s.addLine(u"  AND "_s + team + u" = :"_s + text(spec.param2));
-            s.bind(text(spec.param2), f.region.code);
+            s.addLine(u"  AND "_s + team + u" = :"_s + text(entry.param2));
+            s.bind(text(entry.param2), f.region.code);
         }
         return;
     case Filter::ProductLines: {
         // One numeric parameter per code: the line code, stored as digits in
         // text, is then compared as a number.
+        // The names are new to the statement: appended as they come, so a list
+        // of thousands of lines binds in linear time.
         QStringList names;
         for (qint64 code : lineCodes) {
-            names << text(spec.param) + QString::number(names.size() + 1);
-            s.bind(names.last(), double(code));
+            names << text(entry.param) + QString::number(names.size() + 1);
+            s.params.emplace_back(names.last(), db::Value(double(code)));
         }
         s.addLine(u"  AND "_s + column + u" IN (:"_s + names.join(u", :"_s) + u")"_s);
         return;
     }
     case Filter::Production: {
-        // Dates the program formats itself go into the text; the print date is
-        // compared with midnight of both days.
+        // Dates the program formats itself go into the text; the last day is
+        // taken whole, as a clerk asking for one day means all of it.
         s.addLine(u"  AND "_s + column + u" between TO_DATE("_s + dateLiteral(f.production.from) +
                   u", 'DD/MM/YYYY') AND TO_DATE("_s + dateLiteral(f.production.to) +
-                  u", 'DD/MM/YYYY')"_s);
+                  u", 'DD/MM/YYYY')"_s + wholeLastDay);
         return;
     }
+    case Filter::SlaughterLot:
+        appendSlaughterLot(s, f, summary);
+        return;
     case Filter::ProductionOrder:
         // Production order 0 is no production order: the filter then narrows nothing.
         if (f.productionOrder.code <= 0)
             return;
         s.addLine(u"  AND "_s + column + u" = DECODE(:ID_TABELA_PCP,0, "_s + column +
                   u",:ID_TABELA_PCP)"_s);
-        s.bind(text(spec.param), f.productionOrder.code);
+        s.bind(text(entry.param), f.productionOrder.code);
         return;
     default:
         break;
     }
-    switch (spec.kind) {
-    case FilterSpec::Kind::Code:
-        s.addLine(comparison(spec, summary));
-        s.bind(text(spec.param), (f.*spec.code).code);
+    switch (entry.kind) {
+    case FilterEntry::Kind::Code:
+        s.addLine(comparison(entry, summary));
+        s.bind(text(entry.param), (f.*entry.code).code);
         return;
-    case FilterSpec::Kind::Text:
-        s.addLine(comparison(spec, summary));
-        s.bind(text(spec.param), (f.*spec.text).text);
+    case FilterEntry::Kind::Text:
+        s.addLine(comparison(entry, summary));
+        s.bind(text(entry.param), (f.*entry.text).text);
         return;
-    case FilterSpec::Kind::Range: {
-        const DateRange& range = f.*spec.range;
-        // 0.99999 of a day takes the last packing day whole, up to 23:59:59.
-        const QString end = spec.id == Filter::Packing ? u" + 0.99999"_s : QString();
-        s.addLine(u"  AND "_s + column + u" between :"_s + text(spec.param) + u" and :"_s +
-                  text(spec.param2) + end);
-        s.bind(text(spec.param), range.from);
-        s.bind(text(spec.param2), range.to);
+    case FilterEntry::Kind::Range: {
+        const DateRange& range = f.*entry.range;
+        // A range of days takes its last day whole; the movement range has
+        // its own hours and minutes.
+        const QString end = entry.withTime ? QString() : wholeLastDay;
+        s.addLine(u"  AND "_s + column + u" between :"_s + text(entry.param) + u" and :"_s +
+                  text(entry.param2) + end);
+        s.bind(text(entry.param), range.from);
+        s.bind(text(entry.param2), range.to);
         return;
     }
     }
+}
+
+// A box of the lot is one whose entry lot was quartered from a carcass of the
+// lot. A box of two lots is still one box: the lot's boxes are a set the
+// report's box (or the view's box number) must be in, never a join that would
+// repeat the box for each carcass. The set is not correlated with the outer
+// query, so the embedded database starts from the lot's few boxes (number ->
+// slaughter records -> quarterings -> entry lots) instead of testing every
+// box of the company; Oracle runs either form as the same semi-join.
+void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportFilters& f, bool summary)
+{
+    const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
+    const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
+    s.addLine(u"  AND "_s + column + u" IN (SELECT "_s +
+              (summary ? u"IPL_LOTE.NUMERO_CAIXA"_s : u"LE_LOTE.ID_ITEM_PEDIDO_LOTE"_s));
+    s.addLine(u"                FROM ZETRA_PEC.LOTE_ABATE LA_LOTE"_s);
+    s.addLine(u"                   , ZETRA_PEC.REGISTRO_ABATE RA_LOTE"_s);
+    s.addLine(u"                   , ZETRA_PCP.QUARTEIO Q_LOTE"_s);
+    s.addLine(u"                   , ZETRA_PCP.LOTE_ENTRADA LE_LOTE"_s);
+    if (summary)
+        s.addLine(u"                   , ZETRA_VEN.ITEM_PEDIDO_LOTE IPL_LOTE"_s);
+    s.addLine(u"               WHERE LA_LOTE.NUMERO_LOTE = :"_s + text(entry.param));
+    if (f.slaughterDate.isValid())
+        s.addLine(u"                 AND TRUNC(LA_LOTE.DATA_ABATE) = :"_s + text(entry.param2));
+    s.addLine(u"                 AND RA_LOTE.ID_LOTE_ABATE = LA_LOTE.ID_LOTE_ABATE"_s);
+    s.addLine(u"                 AND Q_LOTE.ID_REGISTRO_ABATE = RA_LOTE.ID_REGISTRO_ABATE"_s);
+    s.addLine(u"                 AND LE_LOTE.ID_LOTE_ENTRADA = Q_LOTE.ID_LOTE_ENTRADA"_s +
+              QString(summary ? QString() : u")"_s));
+    if (summary)
+        s.addLine(u"                 AND IPL_LOTE.ID_ITEM_PEDIDO_LOTE = LE_LOTE.ID_ITEM_PEDIDO_LOTE)"_s);
+    s.bind(text(entry.param), f.slaughterLot.code);
+    if (f.slaughterDate.isValid())
+        s.bind(text(entry.param2), QDateTime(f.slaughterDate, QTime(0, 0)));
+}
+
+// Who may see an order of \a alias: in region mode a user whose flag is 1
+// sees every region, one whose flag is 0 the regions assigned to him, and a
+// login without an employee row none; in team mode the members of the
+// order's sales team.
+void ReportQueryAssembly::appendPermission(Statement& statement, bool regionMode,
+                                           const QString& alias)
+{
+    if (regionMode) {
+        statement.lines += {
+            u"  AND EXISTS (SELECT 1"_s,
+            u"                FROM (SELECT VISUALIZAR_REGIOES FROM ZETRA_RH.FUNCIONARIO "
+            u"WHERE USERNAME = USER) FU"_s,
+            u"               WHERE (((FU.VISUALIZAR_REGIOES = 0) AND EXISTS (SELECT 1"_s,
+            u"                   FROM ZETRA_FIN.REGIAO_USUARIO RU"_s,
+            u"                  WHERE RU.SEQUENCIAL_REGIAO_VENDA = "_s + alias +
+                u".SEQUENCIAL_REGIAO_VENDA"_s,
+            u"                    AND RU.USUARIO = USER)) OR (FU.VISUALIZAR_REGIOES = 1)))"_s,
+        };
+        return;
+    }
+    statement.lines += {
+        u"  AND EXISTS (SELECT 1"_s,
+        u"                FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU"_s,
+        u"               WHERE EU.ID_EQUIPE_VENDA = "_s + alias + u".ID_EQUIPE_VENDA"_s,
+        u"                 AND EU.USERNAME = USER)"_s,
+    };
+}
+
+// --- the recall list ----------------------------------------------------------------
+
+// The inner query keeps one row per box with the report's own aliases, so
+// every filter of the table applies as it does to the report; the outer one
+// adds the boxes of each order up.
+Statement ReportQueryAssembly::recallStatement(const ReportFilters& filters)
+{
+    Statement s;
+    s.lines = storedFile(u"expedicao_recolhimento"_s);
+    appendPermission(s, filters.regionMode, u"PED"_s);
+    appendFilters(s, filters, false);
+    s.addLine(u") T"_s);
+    const QStringList group = {u"T.CODIGO_CLIENTE"_s,   u"T.RAZAO_CLIENTE"_s,
+                               u"T.CIDADE_UF"_s,        u"T.NUMERO_PEDIDO"_s,
+                               u"T.DATA_FATURAMENTO"_s, u"T.NUMERO_ROMANEIO"_s,
+                               u"T.PLACA"_s};
+    appendList(s, u" GROUP BY "_s, group);
+    appendList(s, u"ORDER BY "_s,
+               {u"T.RAZAO_CLIENTE"_s, u"T.CODIGO_CLIENTE"_s, u"T.NUMERO_PEDIDO"_s});
+    s.bind(u"EMPRESA"_s, filters.company);
+    return s;
+}
+
+Statement ReportQueryAssembly::slaughterLots(double number, const QDate& day)
+{
+    const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
+    Statement s;
+    s.addLine(u"SELECT LA.NUMERO_LOTE, LA.DATA_ABATE, LA.ORIGEM"_s);
+    s.addLine(u"  FROM ZETRA_PEC.LOTE_ABATE LA"_s);
+    s.addLine(u" WHERE LA.NUMERO_LOTE = :"_s + text(entry.param));
+    s.bind(text(entry.param), number);
+    if (day.isValid()) {
+        s.addLine(u"   AND TRUNC(LA.DATA_ABATE) = :"_s + text(entry.param2));
+        s.bind(text(entry.param2), QDateTime(day, QTime(0, 0)));
+    }
+    s.addLine(u" ORDER BY LA.DATA_ABATE, LA.ID_LOTE_ABATE"_s);
+    return s;
 }
 
 // --- grouping tails and parameters --------------------------------------------
@@ -347,24 +462,7 @@ void ReportQueryAssembly::appendSummaryPermission(Statement& statement,
         u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)"_s,
     };
     statement.bind(u"EMPRESA"_s, filters.company);
-    if (filters.regionMode) {
-        statement.lines += {
-            u"  AND EXISTS (SELECT 1"_s,
-            u"                FROM (SELECT VISUALIZAR_REGIOES FROM ZETRA_RH.FUNCIONARIO "
-            u"WHERE USERNAME = USER) FU"_s,
-            u"               WHERE (((FU.VISUALIZAR_REGIOES = 0) AND EXISTS (SELECT 1"_s,
-            u"                   FROM ZETRA_FIN.REGIAO_USUARIO RU"_s,
-            u"                  WHERE RU.SEQUENCIAL_REGIAO_VENDA = V.SEQUENCIAL_REGIAO_VENDA"_s,
-            u"                    AND RU.USUARIO = USER)) OR (FU.VISUALIZAR_REGIOES = 1)))"_s,
-        };
-    } else {
-        statement.lines += {
-            u"  AND EXISTS (SELECT 1"_s,
-            u"                FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU"_s,
-            u"               WHERE EU.ID_EQUIPE_VENDA = V.ID_EQUIPE_VENDA"_s,
-            u"                 AND EU.USERNAME = USER)"_s,
-        };
-    }
+    appendPermission(statement, filters.regionMode, u"V"_s);
 }
 
 void ReportQueryAssembly::appendSummaryTail(Statement& statement)
@@ -377,6 +475,16 @@ void ReportQueryAssembly::appendSummaryTail(Statement& statement)
                     << u"           v.origem,                  "_s
                     << u"           v.data_validade            "_s
                     << u"  ORDER BY v.numero_lote              "_s;
+}
+
+Statement ReportQueryAssembly::summaryStatement(const ReportFilters& filters)
+{
+    Statement statement;
+    statement.lines = summaryBaseText();
+    appendSummaryFilters(statement, filters);
+    appendSummaryPermission(statement, filters);
+    appendSummaryTail(statement);
+    return statement;
 }
 
 } // namespace report

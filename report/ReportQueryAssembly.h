@@ -12,7 +12,7 @@
 
 namespace report {
 
-struct FilterSpec;
+struct FilterEntry;
 
 /// How the shipping-check window turns its filters into the report query
 /// `Q_Expedicao` and the slaughter-lot summary `Q_ResumoAbate`: the six stored
@@ -59,6 +59,19 @@ public:
     /// variant, the filter lines, the grouping tail and the parameters.
     static Statement reportStatement(const ReportFilters& filters);
 
+    /// The recall list of the slaughter lot of \a filters: one row per order
+    /// that received a box of the lot (customer code, name and city/UF; the
+    /// order, its invoice, invoicing date, packing list and plate; its
+    /// number of boxes and their net and gross weights), by customer name,
+    /// within the company and the user's region or team rights, narrowed by
+    /// every other active filter. Each box counts once, however many lots
+    /// its meat came from. Throws like appendReportFilters().
+    static Statement recallStatement(const ReportFilters& filters);
+    /// The slaughter lots the filter names: number, slaughter day and
+    /// origin of every lot of the number (of that day, when \a day is given),
+    /// in slaughter order.
+    static Statement slaughterLots(double number, const QDate& day);
+
     /// The base text of the slaughter-lot summary (`Q_ResumoAbateBase`).
     static QStringList summaryBaseText();
     /// Appends the summary's condition of every active filter, over the
@@ -73,6 +86,10 @@ public:
     static void appendSummaryPermission(Statement& statement, const ReportFilters& filters);
     /// Appends the summary's grouping and ordering lines.
     static void appendSummaryTail(Statement& statement);
+    /// The whole slaughter-lot summary for \a filters: the base text, the
+    /// filter lines, the company and permission lines and the tail. Throws
+    /// std::invalid_argument as appendSummaryFilters() does.
+    static Statement summaryStatement(const ReportFilters& filters);
 
     /// The codes of a product-line list as the picker writes it ("3,10,7"):
     /// split at every comma, each piece without its surrounding blanks. Throws
@@ -86,9 +103,12 @@ public:
 
 private:
     static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
-    static void appendFilter(Statement& statement, const FilterSpec& spec,
+    static void appendFilter(Statement& statement, const FilterEntry& entry,
                              const ReportFilters& filters, const std::vector<qint64>& lineCodes,
                              bool summary);
+    static void appendSlaughterLot(Statement& statement, const ReportFilters& filters,
+                                   bool summary);
+    static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
 };
 
 } // namespace report

@@ -83,4 +83,12 @@ Statement packingListObservations(double packingList)
     return s;
 }
 
+Statement productLines()
+{
+    Statement s;
+    s.lines = {u"SELECT L.CODIGO_LINHA"_s, u"     , L.DESCRICAO"_s, u"     , L.SIGLA"_s,
+               u"  FROM ZETRA_VEN.LINHA L"_s, u"ORDER BY L.DESCRICAO"_s};
+    return s;
+}
+
 } // namespace report::statements

@@ -25,6 +25,8 @@ REPORTRUN_EXPORT Statement orderEntryFilter(double company);
 REPORTRUN_EXPORT Statement shippedItems(double packingList, double order);
 /// The observations of every order of a packing list, in order number.
 REPORTRUN_EXPORT Statement packingListObservations(double packingList);
+/// Q_Linhas: the product lines the picker offers, by description.
+REPORTRUN_EXPORT Statement productLines();
 
 } // namespace statements
 } // namespace report

@@ -50,20 +50,30 @@ ShippingCheckRun::~ShippingCheckRun() = default;
 
 QString ShippingCheckRun::defaultTitle(Layout layout)
 {
-    return layout == Layout::Sintetico ? tr("Conferência de Expedição - Sintético")
-                                       : tr("Conferência de Expedição - Analítico");
+    switch (layout) {
+    case Layout::Sintetico:
+        return tr("Conferência de Expedição - Sintético");
+    case Layout::Recolhimento:
+        return tr("Recolhimento de Lote de Abate");
+    case Layout::Analitico:
+        break;
+    }
+    return tr("Conferência de Expedição - Analítico");
 }
 
 ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 {
-    if (request.productionOrder.on)
+    // The synthetic texts join no production-table item; the recall list does.
+    if (request.productionOrder.on && request.synthetic())
         request.layout = Layout::Analitico;
     if (request.synthetic())
         request.box = TextFilter{};
+    if (!request.slaughterLot.on)
+        request.slaughterDate = QDate();
     // An unticked code filter narrows nothing and names nothing.
-    for (const FilterSpec& spec : filterTable()) {
-        if (spec.kind == FilterSpec::Kind::Code && !(request.*spec.code).on)
-            (request.*spec.code).code = 0;
+    for (const FilterEntry& entry : filterTable()) {
+        if (entry.kind == FilterEntry::Kind::Code && !(request.*entry.code).on)
+            (request.*entry.code).code = 0;
     }
     return request;
 }
@@ -73,7 +83,7 @@ ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) const
 {
     const auto selected = [&](bool countProductionOrder) {
-        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterSpec& s) {
+        return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterEntry& s) {
             return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
                    s.on(request);
         });
@@ -93,10 +103,12 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
         {Filter::Invoicing, QT_TR_NOOP("Data de Faturamento Inválida!!!")},
     };
     for (const auto& r : ranges) {
-        const DateRange& range = request.*filterSpec(r.filter).range;
+        const DateRange& range = request.*filterEntry(r.filter).range;
         if (range.on && range.from > range.to)
             return RunMessage{Kind::Warning, tr(r.message), r.filter};
     }
+    if (std::optional<RunMessage> refused = checkSlaughterLot(request))
+        return refused;
     // A production order alone must name one: an empty number reads 0 as well.
     if (request.productionOrder.on && !selected(false) && request.productionOrder.code == 0)
         return RunMessage{Kind::Warning,
@@ -118,6 +130,32 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
     return std::nullopt;
 }
 
+// A recall names its lot; a lot filter names a lot that exists, so that a
+// wrong number is never taken for a lot that reached no customer.
+std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilters& request) const
+{
+    if (request.recall() && !request.slaughterLot.on)
+        return RunMessage{Kind::Warning,
+                          tr("A impressão \"Recolhimento\" precisa do filtro \"Lote de Abate\": "
+                             "marque-o e informe o lote a recolher."),
+                          Filter::SlaughterLot};
+    if (!request.slaughterLot.on)
+        return std::nullopt;
+    if (request.slaughterLot.code <= 0)
+        return RunMessage{Kind::Warning, tr("Informe o número do Lote de Abate!!!"),
+                          Filter::SlaughterLot};
+    if (!slaughterLotsOf(request).isEmpty())
+        return std::nullopt;
+    const QString number = QString::number(qint64(std::llround(request.slaughterLot.code)));
+    return RunMessage{
+        Kind::Warning,
+        request.slaughterDate.isValid()
+            ? tr("Não há Lote de Abate %1 abatido em %2.")
+                  .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
+            : tr("Não há Lote de Abate %1.").arg(number),
+        Filter::SlaughterLot};
+}
+
 // --- the run -------------------------------------------------------------------------
 
 std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
@@ -130,7 +168,8 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
         return refused;
     d->request = request;
 
-    Statement report = ReportQueryAssembly::reportStatement(request);
+    Statement report = request.recall() ? ReportQueryAssembly::recallStatement(request)
+                                        : ReportQueryAssembly::reportStatement(request);
     setColumnItems(request);
     if (request.synthetic())
         setSyntheticItems(request);
@@ -148,11 +187,11 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
                           std::nullopt};
     }
 
-    Statement summary;
-    summary.lines = ReportQueryAssembly::summaryBaseText();
-    ReportQueryAssembly::appendSummaryFilters(summary, request);
-    ReportQueryAssembly::appendSummaryPermission(summary, request);
-    ReportQueryAssembly::appendSummaryTail(summary);
+    // The recall list's lots are the ones it recalls: its header names them.
+    const Statement summary =
+        request.recall()
+            ? ReportQueryAssembly::slaughterLots(request.slaughterLot.code, request.slaughterDate)
+            : ReportQueryAssembly::summaryStatement(request);
     d->summaryStatement = summary;
     d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
     summary.applyTo(*d->Q_ResumoAbate);
@@ -161,8 +200,9 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
     d->state = workOutPrintTimeState(request);
     d->boxes = std::make_unique<output::QueryDataSource>(*d->Q_Expedicao);
     d->lots = std::make_unique<output::QueryDataSource>(*d->Q_ResumoAbate);
-    const ReportTemplate layout =
-        request.synthetic() ? ReportTemplate::ppSintetico : ReportTemplate::ppAnalitico;
+    const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
+                                  : request.synthetic() ? ReportTemplate::ppSintetico
+                                                        : ReportTemplate::ppAnalitico;
     d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_,
                                     d->state);
     return std::nullopt;
@@ -315,7 +355,44 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) c
     s.packing = range(r.packing, false);
     s.movement = range(r.movement, true);
     s.invoicing = range(r.invoicing, false);
+    s.recall = r.recall();
+    if (r.slaughterLot.on)
+        s.slaughterLots = slaughterLotsOf(r).join(u'\n');
+    s.restriction = restriction(r.regionMode);
     return s;
+}
+
+// Every lot of the number (of the day, when one is given), as
+// "42 - abate 01/12/2024 - Fazenda Santa Rita".
+QStringList ShippingCheckRun::slaughterLotsOf(const ReportFilters& r) const
+{
+    db::Query q(session::dataBase());
+    ReportQueryAssembly::slaughterLots(r.slaughterLot.code, r.slaughterDate).applyTo(q);
+    QStringList lots;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString number = q.field(u"NUMERO_LOTE"_s).toString();
+        const QDateTime day = q.field(u"DATA_ABATE"_s).toDateTime();
+        const QString origin = q.field(u"ORIGEM"_s).toString();
+        lots << tr("%1 - abate %2 - %3").arg(number, day.toString(u"dd/MM/yyyy"_s), origin);
+    }
+    return lots;
+}
+
+// Whether the user's rights leave orders out: in region mode a user who may
+// not see every region (flag other than 1, or no employee row), and in team
+// mode always, as only the user's teams are listed.
+QString ShippingCheckRun::restriction(bool regionMode) const
+{
+    if (!regionMode)
+        return tr("Lista restrita às equipes de venda do usuário: pedidos de outras equipes "
+                  "não aparecem.");
+    db::Query q(session::dataBase());
+    statements::regionPermission().applyTo(q);
+    q.open();
+    if (!q.eof() && !q.value(0).isNull() && q.value(0).toDouble() == 1)
+        return {};
+    return tr("Lista restrita às regiões de venda do usuário: pedidos de outras regiões não "
+              "aparecem.");
 }
 
 // The company as the selector shows it: the code in brackets and the legal

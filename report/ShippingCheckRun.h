@@ -64,15 +64,16 @@ public:
 
     /// The title a layout gives the report until the clerk types another.
     static QString defaultTitle(Layout layout);
-    /// \a request as the report reads it: a production order is reported
-    /// only in the analytic layout, and the synthetic layout has no box
-    /// number to filter by.
+    /// \a request as the report reads it: the synthetic layout gives way to
+    /// the analytic one for a production order and has no box number to
+    /// filter by; an unticked slaughter lot names no slaughter day.
     static ReportFilters normalised(ReportFilters request);
 
     /// The checks of the print action, in the order the clerk meets them:
     /// something selected besides the region, ranges in order, a production
-    /// order alone naming one, and a packing list or order with shipped
-    /// items. The refusal, if any.
+    /// order alone naming one, a slaughter lot that exists (the recall
+    /// layout needs one), and a packing list or order with shipped items.
+    /// The refusal, if any.
     std::optional<RunMessage> check(const ReportFilters& request) const;
 
     /// Everything up to the output: check(), the two statements, the queries
@@ -128,6 +129,9 @@ public:
 
 private:
     PrintTimeState workOutPrintTimeState(const ReportFilters& request) const;
+    std::optional<RunMessage> checkSlaughterLot(const ReportFilters& request) const;
+    QStringList slaughterLotsOf(const ReportFilters& request) const;
+    QString restriction(bool regionMode) const;
     void setColumnItems(const ReportFilters& request);
     void setSyntheticItems(const ReportFilters& request);
     QString packingListObservations(double packingList) const;

@@ -150,14 +150,19 @@ void TCF_RExpedicao::createFilters(QVBoxLayout* page)
     // A plant code is three characters: the edit is about that wide.
     row->addWidget(sEdit2 = textEdit(u"sEdit2"_s, 36));
     row->addStretch();
+
+    row = filterRow(page, cbLoteAbate, u"cbLoteAbate"_s);
+    row->addWidget(nEdit8 = codeEdit(u"nEdit8"_s));
+    row->addWidget(B_LoteAbate = searchButton(u"B_LoteAbate"_s));
+    row->addWidget(Label13 = nameLabel(u"Label13"_s), 1);
 }
 
 void TCF_RExpedicao::createOptions(QVBoxLayout* page)
 {
     page->addSpacing(8);
     auto* row = new QHBoxLayout;
-    rgTipoImpressaoNovo = new RadioGroup(u"rgTipoImpressaoNovo"_s, 2, this);
-    rgTipoImpressaoNovo->setFixedSize(220, 42);
+    rgTipoImpressaoNovo = new RadioGroup(u"rgTipoImpressaoNovo"_s, 3, this);
+    rgTipoImpressaoNovo->setFixedSize(330, 42);
     rgTipoImpressaoNovo->setItemIndex(0);
     auto* options = new QVBoxLayout;
     CheckBox1 = new QCheckBox(this);
@@ -302,11 +307,13 @@ void TCF_RExpedicao::retranslateUi()
     cbMovimento->setText(tr("Movimento"));
     cbFaturamento->setText(tr("Faturamento"));
     cbUnidadeFabril->setText(tr("Unid. Fabril"));
+    cbLoteAbate->setText(tr("Lote de Abate"));
     for (QLabel* between : std::as_const(rangeLabels_))
         between->setText(tr("a"));
     rgTipoImpressaoNovo->setTitle(tr("Tipo de Impressão"));
     rgTipoImpressaoNovo->setItemText(0, tr("Analítico"));
     rgTipoImpressaoNovo->setItemText(1, tr("Sintético"));
+    rgTipoImpressaoNovo->setItemText(2, tr("Recolhimento"));
     rdgQuebra->setTitle(tr("Quebra por"));
     rdgQuebra->setItemText(0, tr("Linha"));
     rdgQuebra->setItemText(1, tr("Pedido"));

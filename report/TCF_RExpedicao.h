@@ -29,7 +29,7 @@ class RadioGroup;
 ///
 /// Every filter is a check box followed by its value controls; a code filter
 /// adds a search button (no focus, like a speed button) and its name label in
-/// bold navy. The window is 630 pixels high; the synthetic layout's break
+/// bold navy. The window is 655 pixels high; the synthetic layout's break
 /// choice `rdgQuebra` is hidden until that layout is chosen.
 class REPORT_EXPORT TCF_RExpedicao : public forms::TF_Print_Form5
 {
@@ -40,8 +40,8 @@ public:
     ~TCF_RExpedicao() override;
 
     static constexpr int Width = 600;
-    static constexpr int AnalyticHeight = 630;
-    static constexpr int SyntheticHeight = 672;
+    static constexpr int AnalyticHeight = 655;
+    static constexpr int SyntheticHeight = 697;
 
 protected:
     void retranslateUi() override;
@@ -50,7 +50,7 @@ protected:
     QLabel* Label9;
     CompanyComboBox* DBLookupComboBox1;
 
-    // The fourteen filters, in tab order.
+    // The fifteen filters, in tab order.
     QCheckBox* cbRegiao;
     controls::TNumEdit* nEdit6;
     QToolButton* B_Regiao;
@@ -98,6 +98,10 @@ protected:
     DateEdit* VarnelDateTimeEdit6;
     QCheckBox* cbUnidadeFabril;
     QLineEdit* sEdit2;
+    QCheckBox* cbLoteAbate;
+    controls::TNumEdit* nEdit8;
+    QToolButton* B_LoteAbate;
+    QLabel* Label13;
 
     // Layout and print options.
     RadioGroup* rgTipoImpressaoNovo;

@@ -52,7 +52,7 @@ template <typename T> T* childOf(const QWidget* window, const char16_t* name)
 // One filter's controls, found by the names the filter table gives them.
 struct TF_RExpedicao::FilterControls
 {
-    const FilterSpec* spec;
+    const FilterEntry* entry;
     QCheckBox* box;
     QList<QWidget*> values;
     QToolButton* button = nullptr;
@@ -72,7 +72,8 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner)
     // Both buttons run the one print action, which tells them apart by the sender.
     EventoVisualizaFilho = [this](QObject* sender) { B_ImprimeClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_ImprimeClick(sender); };
-    for (controls::TNumEdit* code : {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7})
+    for (controls::TNumEdit* code :
+         {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7, nEdit8})
         code->setValue(0);
     cbRomaneio->setChecked(true);
     EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(Layout::Analitico));
@@ -95,7 +96,8 @@ void TF_RExpedicao::connectHandlers()
         };
     };
     for (QCheckBox* box : {cbRomaneio, cbPedido, cbProduto, cbProducao, cbCaixa, cbMovimento,
-                           cbCliente, cbLinhas, cbFaturamento, cbUnidadeFabril, CbEtiqueta})
+                           cbCliente, cbLinhas, cbFaturamento, cbUnidadeFabril, CbEtiqueta,
+                           cbLoteAbate})
         connect(box, &QCheckBox::toggled, this, on(box, &TF_RExpedicao::cbRomaneioClick));
     connect(cbAgente, &QCheckBox::toggled, this, on(cbAgente, &TF_RExpedicao::cbAgenteClick));
     connect(cbRegiao, &QCheckBox::toggled, this, on(cbRegiao, &TF_RExpedicao::cbRegiaoClick));
@@ -232,20 +234,20 @@ void TF_RExpedicao::retranslateUi()
 std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 {
     std::vector<FilterControls> all;
-    for (const FilterSpec& spec : filterTable()) {
-        FilterControls c{&spec, childOf<QCheckBox>(this, spec.box)};
-        c.values << childOf<QWidget>(this, spec.edit);
-        if (spec.edit2)
-            c.values << childOf<QWidget>(this, spec.edit2);
-        c.button = childOf<QToolButton>(this, spec.button);
-        c.name = childOf<QLabel>(this, spec.label);
-        if (spec.kind == FilterSpec::Kind::Code)
-            c.code = childOf<controls::TNumEdit>(this, spec.edit);
-        if (spec.kind == FilterSpec::Kind::Text)
-            c.text = childOf<QLineEdit>(this, spec.edit);
-        if (spec.kind == FilterSpec::Kind::Range) {
-            c.from = childOf<DateEdit>(this, spec.edit);
-            c.to = childOf<DateEdit>(this, spec.edit2);
+    for (const FilterEntry& entry : filterTable()) {
+        FilterControls c{&entry, childOf<QCheckBox>(this, entry.box)};
+        c.values << childOf<QWidget>(this, entry.edit);
+        if (entry.edit2)
+            c.values << childOf<QWidget>(this, entry.edit2);
+        c.button = childOf<QToolButton>(this, entry.button);
+        c.name = childOf<QLabel>(this, entry.label);
+        if (entry.kind == FilterEntry::Kind::Code)
+            c.code = childOf<controls::TNumEdit>(this, entry.edit);
+        if (entry.kind == FilterEntry::Kind::Text)
+            c.text = childOf<QLineEdit>(this, entry.edit);
+        if (entry.kind == FilterEntry::Kind::Range) {
+            c.from = childOf<DateEdit>(this, entry.edit);
+            c.to = childOf<DateEdit>(this, entry.edit2);
         }
         all.push_back(c);
     }
@@ -255,8 +257,8 @@ std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 // A range's fault is in its dates; any other filter's in its check box.
 QWidget* TF_RExpedicao::controlOf(Filter filter) const
 {
-    const FilterSpec& spec = filterSpec(filter);
-    return childOf<QWidget>(this, spec.kind == FilterSpec::Kind::Range ? spec.edit : spec.box);
+    const FilterEntry& entry = filterEntry(filter);
+    return childOf<QWidget>(this, entry.kind == FilterEntry::Kind::Range ? entry.edit : entry.box);
 }
 
 // An unchecked code filter always holds 0, which the lookups read as no
@@ -279,6 +281,10 @@ void TF_RExpedicao::UpdateFilterControls()
         if (filter.text)
             filter.text->clear();
     }
+    if (!cbLoteAbate->isChecked()) {
+        chosenLotNumber_ = 0;
+        chosenLotDay_ = QDate();
+    }
 }
 
 void TF_RExpedicao::cbRomaneioClick(QObject*)
@@ -296,16 +302,28 @@ void TF_RExpedicao::cbRegiaoClick(QObject*)
     UpdateFilterControls();
 }
 
-// A production order is reported only in the analytic layout, which joins
-// the production-table items.
+// A production order is reported in the analytic layout and the recall
+// list, which join the production-table items; the synthetic layout gives
+// way to the analytic one and stays out of reach while the filter is on.
 void TF_RExpedicao::cbOpClick(QObject*)
 {
     UpdateFilterControls();
-    if (cbOp->isChecked()) {
+    const bool op = cbOp->isChecked();
+    if (op && rgTipoImpressaoNovo->itemIndex() == 1)
         rgTipoImpressaoNovo->setItemIndex(0);
-        rgTipoImpressaoNovo->setEnabled(false);
-    } else {
-        rgTipoImpressaoNovo->setEnabled(true);
+    if (auto* synthetic = findChild<QWidget*>(u"rgTipoImpressaoNovo_1"_s))
+        synthetic->setEnabled(!op);
+}
+
+Layout TF_RExpedicao::chosenLayout() const
+{
+    switch (rgTipoImpressaoNovo->itemIndex()) {
+    case 1:
+        return Layout::Sintetico;
+    case 2:
+        return Layout::Recolhimento;
+    default:
+        return Layout::Analitico;
     }
 }
 
@@ -318,7 +336,7 @@ ReportFilters TF_RExpedicao::currentFilters() const
     ReportFilters f;
     f.company = selectedCompany();
     f.regionMode = regionMode();
-    f.layout = rgTipoImpressaoNovo->itemIndex() == 1 ? Layout::Sintetico : Layout::Analitico;
+    f.layout = chosenLayout();
     f.breakBy = std::max(rdgQuebra->itemIndex(), 0);
     f.traceability = cbCodRastreabilidade->isChecked();
     f.orderObservations = CheckBox1->isChecked();
@@ -327,18 +345,21 @@ ReportFilters TF_RExpedicao::currentFilters() const
                                                     : ColumnHeading::DesossaEmbalagem;
     for (const FilterControls& c : filterControls()) {
         const bool on = c.box->isChecked();
-        switch (c.spec->kind) {
-        case FilterSpec::Kind::Code:
-            f.*c.spec->code = CodeFilter{on, double(c.code->value())};
+        switch (c.entry->kind) {
+        case FilterEntry::Kind::Code:
+            f.*c.entry->code = CodeFilter{on, double(c.code->value())};
             break;
-        case FilterSpec::Kind::Text:
-            f.*c.spec->text = TextFilter{on, c.text->text()};
+        case FilterEntry::Kind::Text:
+            f.*c.entry->text = TextFilter{on, c.text->text()};
             break;
-        case FilterSpec::Kind::Range:
-            f.*c.spec->range = DateRange{on, dateOf(c.from), dateOf(c.to)};
+        case FilterEntry::Kind::Range:
+            f.*c.entry->range = DateRange{on, dateOf(c.from), dateOf(c.to)};
             break;
         }
     }
+    // The day chosen in the lookup holds while the field keeps its lot.
+    if (f.slaughterLot.on && qint64(std::llround(f.slaughterLot.code)) == chosenLotNumber_)
+        f.slaughterDate = chosenLotDay_;
     return f;
 }
 
@@ -363,8 +384,7 @@ void TF_RExpedicao::cxRadioGroup1PropertiesChange(QObject*)
 
 void TF_RExpedicao::setReportTitle()
 {
-    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(
-        rgTipoImpressaoNovo->itemIndex() == 1 ? Layout::Sintetico : Layout::Analitico));
+    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(chosenLayout()));
 }
 
 void TF_RExpedicao::showBreakChoice()

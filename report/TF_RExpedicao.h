@@ -24,7 +24,7 @@ class Query;
 namespace report {
 
 /// The shipping-check report window, "Relatório de Expedição": the company,
-/// the fourteen filters, the layout and print options, and the print action.
+/// the fifteen filters, the layout and print options, and the print action.
 /// An action reads the controls once into a ReportFilters request, hands it
 /// to the window's ShippingCheckRun (which checks it, runs the report query
 /// and the slaughter-lot summary and readies the layout), and then shows
@@ -135,6 +135,7 @@ private:
     void cbRegiaoClick(QObject* Sender);
     void cbOpClick(QObject* Sender);
     void rgTipoImpressaoNovoClick(QObject* Sender);
+    Layout chosenLayout() const;
     void setReportTitle();
     void cxRadioGroup1PropertiesChange(QObject* Sender);
     void showBreakChoice();
@@ -156,6 +157,7 @@ private:
     void B_ClienteClick(QObject* Sender);
     void B_ProdutoClick(QObject* Sender);
     void b_OpClick(QObject* Sender);
+    void B_LoteAbateClick(QObject* Sender);
     void B_LinhasClick(QObject* Sender);
     void nEdit1Exit(QObject* Sender);
     void nEdit2Exit(QObject* Sender);
@@ -164,12 +166,18 @@ private:
     void nEdit5Exit(QObject* Sender);
     void nEdit6Exit(QObject* Sender);
     void nEdit7Exit(QObject* Sender);
+    void nEdit8Exit(QObject* Sender);
 
     // Print action (TF_RExpedicao_Print.cpp).
     void prepareRun();
     QWidget* controlOf(Filter filter) const;
 
     QString filtroDigitacaoPedido_;
+    /// The slaughter lot chosen in its lookup: its number and slaughter day,
+    /// which picks it among the lots of the same number while nEdit8 holds
+    /// that number. A typed number takes every lot of the number.
+    qint64 chosenLotNumber_ = 0;
+    QDate chosenLotDay_;
     db::Value visualizarRegioes_;
     /// The report run of every action of this window.
     std::unique_ptr<ShippingCheckRun> run_;

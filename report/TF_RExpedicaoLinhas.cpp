@@ -1,5 +1,7 @@
 #include "report/TF_RExpedicaoLinhas.h"
 
+#include "report/ReportStatements.h"
+
 #include "db/Query.h"
 #include "forms/DataGrid.h"
 #include "forms/ExceptionHandler.h"
@@ -66,8 +68,7 @@ TF_RExpedicaoLinhas::TF_RExpedicaoLinhas(QWidget* owner, QLineEdit* sEdit1)
     : TCF_RExpedicaoLinhas(owner), d(std::make_unique<Private>(session::dataBase())),
       sEdit1_(sEdit1)
 {
-    d->query.sql() = {u"SELECT L.CODIGO_LINHA"_s, u"     , L.DESCRICAO"_s, u"     , L.SIGLA"_s,
-                      u"  FROM ZETRA_VEN.LINHA L"_s, u"ORDER BY L.DESCRICAO"_s};
+    statements::productLines().applyTo(d->query);
     d->columns.setSourceModel(&d->rows);
     DBGrid1->setModel(&d->columns);
     connect(SpeedButton1, &QToolButton::clicked, this,

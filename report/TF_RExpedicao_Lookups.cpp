@@ -9,6 +9,7 @@
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "session/DatabaseRoutines.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +75,7 @@ std::vector<TF_RExpedicao::CodeField> TF_RExpedicao::codeFields() const
         {nEdit5, B_Agente, &TF_RExpedicao::B_AgenteClick, &TF_RExpedicao::nEdit5Exit},
         {nEdit6, B_Regiao, &TF_RExpedicao::B_RegiaoClick, &TF_RExpedicao::nEdit6Exit},
         {nEdit7, b_Op, &TF_RExpedicao::b_OpClick, &TF_RExpedicao::nEdit7Exit},
+        {nEdit8, B_LoteAbate, &TF_RExpedicao::B_LoteAbateClick, &TF_RExpedicao::nEdit8Exit},
     };
 }
 
@@ -182,6 +184,32 @@ void TF_RExpedicao::b_OpClick(QObject*)
     openLookup(FilterLookup::ProductionOrder, nEdit7, &TF_RExpedicao::nEdit7Exit);
 }
 
+// The lookup gives back the lot's id: the field takes its number and the
+// report its slaughter day, which tells it from older lots of the number.
+void TF_RExpedicao::B_LoteAbateClick(QObject*)
+{
+    nEdit8->setFocus();
+    const Statement statement = FilterLookups::statement(FilterLookup::SlaughterLot,
+                                                         lookupContext());
+    const LookupSettings settings = FilterLookups::settings(FilterLookup::SlaughterLot);
+    const QVariant chosen = lookup::F_PesquisaGlobal5()->Open(
+        statement.lines.join(u'\n'), statement.params, settings.resultField,
+        settings.defaultField, settings.defaultOperator, lookup::pgWordSearch, QString());
+    if (!chosen.isValid() || chosen.isNull())
+        return;
+    const db::Value id(chosen.toDouble());
+    const db::Value number = session::LookupValue(u"ZETRA_PEC.LOTE_ABATE"_s, u"NUMERO_LOTE"_s,
+                                                  u"ID_LOTE_ABATE"_s, id, QString());
+    const db::Value day = session::LookupValue(u"ZETRA_PEC.LOTE_ABATE"_s, u"DATA_ABATE"_s,
+                                               u"ID_LOTE_ABATE"_s, id, QString());
+    if (number.isNull())
+        return;
+    chosenLotNumber_ = qint64(std::llround(number.toDouble()));
+    chosenLotDay_ = day.isNull() ? QDate() : day.toDateTime().date();
+    nEdit8->setValue(number.toDouble());
+    nEdit8Exit(nEdit8);
+}
+
 // A fresh picker for each use, released when it closes.
 void TF_RExpedicao::B_LinhasClick(QObject*)
 {
@@ -243,6 +271,19 @@ void TF_RExpedicao::nEdit6Exit(QObject*)
 void TF_RExpedicao::nEdit7Exit(QObject*)
 {
     showCodeName(FilterLookup::ProductionOrder, nEdit7, Label12, u" "_s);
+}
+
+// A number typed over the chosen lot's takes every lot of that number; the
+// label then says how many there are.
+void TF_RExpedicao::nEdit8Exit(QObject*)
+{
+    const qint64 number = codeOf(nEdit8);
+    if (number != chosenLotNumber_) {
+        chosenLotNumber_ = 0;
+        chosenLotDay_ = QDate();
+    }
+    Label13->setText(number == 0 ? QString()
+                                 : FilterLookups::slaughterLotName(number, chosenLotDay_));
 }
 
 } // namespace report

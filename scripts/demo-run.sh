@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Creates the demo plant demo/plant.db (a few thousand shipped boxes, always
 # the same ones) unless it exists, then runs some of the module's statements
-# on it through `expedicao sql`, logged in as the shipping clerk CONFERENTE:
-# the companies, the clerk's packing lists, and the analytic shipping-check
-# report of one packing list.
+# on it through `expedicao sql`, logged in as the shipping clerk CONFERENTE
+# (the companies, the clerk's packing lists), and renders the analytic
+# shipping-check report of one packing list through `expedicao render`.
 # Usage: scripts/demo-run.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,59 +49,30 @@ show "Packing lists of company 1 in the clerk's regions" \
            OR (FU.VISUALIZAR_REGIOES = 1))
     ORDER BY ROM.SEQUENCIAL_ROMANEIO DESC"
 
-# The report for the company's latest packing list, built as the print action
-# builds it: the stored text, the packing-list filter line, the grouping tail.
+# The report for the company's latest packing list, as the clerk gets it on
+# paper: `expedicao render` runs it as the window's print action does and
+# writes the statements it sent (--sql), the report's rows (--csv) and the
+# analytic layout with its slaughter-lot summary as a PDF file.
 romaneio=$("$expedicao" sql --db "$db" \
   "select max(sequencial_romaneio) romaneio from zetra_ven.romaneio where codigo_empresa = 1" |
   tail -n 1)
-report="$(cat report/sql/expedicao_analitico.sql)
-  AND PED.SEQUENCIAL_ROMANEIO = :SEQ_ROM
-) T
- GROUP BY
-          T.\"NUMERO_PEDIDO\"
-        , T.\"NUMERO_ROMANEIO\"
-        , T.\"DATA_PEDIDO\"
-        , T.\"DATA_FATURAMENTO\"
-        , T.\"RAZAO_CLIENTE\"
-        , T.\"CAIXA\"
-        , T.\"PRODUCAO\"
-        , T.\"HORA_PRODUCAO\"
-        , T.\"COD_PRODUTO\"
-        , T.\"DESC_PRODUTO\"
-        , T.\"QTDE_LOTE\"
-        , T.\"CODIGO_LINHA\"
-        , T.\"DESCRICAO_LINHA\"
-        , T.\"Descrição_Agente\"
-        , T.Observacao
-        , T.prateleira
-        , T.RASTREABILIDADE
-        , T.TIPO_CLASSIFICACAO
-        , T.CODIGO_CLIENTE
-        , T.CODIGO_MOTORISTA
-        , T.MOTORISTA
-        , T.PLACA
-        , T.NUMERO_CONTAINER
-        , T.CODIGO_AGENTE
-        , T.QUANTIDADE
-        , T.ID_TABELA_PCP
-        , T.\"VALIDADE\"
-        , T.NOTA_SAIDA
-ORDER BY T.\"NUMERO_PEDIDO\"
-        , TO_NUMBER(T.\"CODIGO_LINHA\")
-        , TO_CHAR(T.\"COD_PRODUTO\" ,'999999')
-        , T.\"PRODUCAO\"
-        , T.\"HORA_PRODUCAO\""
-
-# A few of the report's 31 columns: order, box, product, weights, traceability.
-out=$(mktemp)
-"$expedicao" sql --db "$db" "$report" --param "SEQ_ROM=$romaneio" --param EMPRESA=1 >"$out"
-printf '\n== Conferência de Expedição - Analítico, packing list %s (%d rows)\n' \
-  "$romaneio" "$(($(wc -l <"$out") - 1))"
-head -n 16 "$out" | cut -f 1,5,6,7,9,10,26,28,29,31
-rm -f "$out"
-
-# The report itself, as the clerk gets it on paper: the analytic layout of the
-# same packing list, with its slaughter-lot summary, as a PDF file.
 pdf=demo/conferencia-expedicao.pdf
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$expedicao" render --db "$db" --romaneio "$romaneio" --pdf "$pdf"
+csv=demo/conferencia-expedicao.csv
+statements=demo/conferencia-expedicao.sql
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$expedicao" render --db "$db" \
+  --romaneio "$romaneio" --sql --csv "$csv" --pdf "$pdf" >"$statements"
+
+# The report query's length and bound values, and the slaughter-lot summary whole.
+printf '\n== The statements the module sent for packing list %s (%s)\n' "$romaneio" "$statements"
+awk '/^-- Q_/ { name = $2; next }
+     /^-- :/ { print "  " name " binds " substr($0, 4); next }
+     name == "Q_Expedicao" { lines++ }
+     name == "Q_ResumoAbate" && NF { summary = summary "  " $0 "\n" }
+     END { printf "  Q_Expedicao: %d lines\n  Q_ResumoAbate:\n%s", lines - 1, summary }' "$statements"
+
+# The first rows of the report as the CSV file holds them.
+printf '\n== Conferência de Expedição - Analítico, packing list %s (%d rows, %s)\n' \
+  "$romaneio" "$(($(wc -l <"$csv") - 1))" "$csv"
+head -n 16 "$csv" | cut -c 1-150
+
 printf '\n== The report of packing list %s: %s\n' "$romaneio" "$pdf"

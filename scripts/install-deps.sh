@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the
-# demo need. Idempotent: running it again only checks what is there.
+# Installs every Debian package the build, the Debian package, the tests, the
+# benchmarks and the demo need. Idempotent: running it again only checks what
+# is there.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,8 @@ packages=(
   poppler-utils fonts-liberation2 python3-openpyxl
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf libcups2-dev
+  dpkg-dev groff-base
+  clang libclang-rt-14-dev
 )
 
 missing=()

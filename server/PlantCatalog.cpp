@@ -43,18 +43,18 @@ constexpr PlantCatalog::Company companyList[] = {
 };
 
 constexpr PlantCatalog::Region regionList[] = {
-    {u"Grande São Paulo", 16, false},
-    {u"Interior de São Paulo", 12, false},
-    {u"Rio de Janeiro e Espírito Santo", 9, false},
-    {u"Minas Gerais", 9, false},
-    {u"Goiás e Distrito Federal", 8, false},
-    {u"Mato Grosso", 10, false},
-    {u"Mato Grosso do Sul", 6, false},
-    {u"Paraná e Santa Catarina", 8, false},
-    {u"Rio Grande do Sul", 4, false},
-    {u"Nordeste", 7, false},
-    {u"Norte", 4, false},
-    {u"Exportação", 0, true},
+    {u"Grande São Paulo", 16, false, u"São Paulo", u"SP"},
+    {u"Interior de São Paulo", 12, false, u"Campinas", u"SP"},
+    {u"Rio de Janeiro e Espírito Santo", 9, false, u"Rio de Janeiro", u"RJ"},
+    {u"Minas Gerais", 9, false, u"Belo Horizonte", u"MG"},
+    {u"Goiás e Distrito Federal", 8, false, u"Goiânia", u"GO"},
+    {u"Mato Grosso", 10, false, u"Cuiabá", u"MT"},
+    {u"Mato Grosso do Sul", 6, false, u"Campo Grande", u"MS"},
+    {u"Paraná e Santa Catarina", 8, false, u"Curitiba", u"PR"},
+    {u"Rio Grande do Sul", 4, false, u"Porto Alegre", u"RS"},
+    {u"Nordeste", 7, false, u"Recife", u"PE"},
+    {u"Norte", 4, false, u"Belém", u"PA"},
+    {u"Exportação", 0, true, {}, {}},
 };
 
 constexpr QStringView retailKinds[] = {u"Supermercados", u"Supermercado", u"Mercado",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/server_export.h"
+
 #include <QStringView>
 
 #include <span>
@@ -9,7 +11,7 @@ namespace server {
 /// The fixed, hand-written part of the generated plant: the companies, the
 /// sales organisation, the product catalogue and the Portuguese names and
 /// texts from which the generator draws everything else.
-class PlantCatalog
+class SERVER_EXPORT PlantCatalog
 {
 public:
     struct Company
@@ -30,6 +32,8 @@ public:
         QStringView name;
         double weight;
         bool exports;
+        QStringView city; ///< where its customers are, empty abroad
+        QStringView uf;
     };
 
     /// Sales teams by the kind of customer they serve.

@@ -277,7 +277,8 @@ QString PlantReference::customerName(std::size_t team)
 void PlantReference::writeCustomers(PlantModel& model,
                                     const std::vector<std::vector<qint64>>& agentsByTeam)
 {
-    PlantTable& cliente = table(u"ZETRA_FIN.CLIENTE"_s, {u"CODIGO_CLIENTE"_s, u"RAZAO_SOCIAL"_s});
+    PlantTable& cliente = table(u"ZETRA_FIN.CLIENTE"_s, {u"CODIGO_CLIENTE"_s, u"RAZAO_SOCIAL"_s,
+                                                         u"CIDADE"_s, u"UF"_s});
     const auto teams = PlantCatalog::teams();
     const auto regions = PlantCatalog::regions();
     std::vector<double> teamWeights, regionWeights, sizes;
@@ -297,9 +298,12 @@ void PlantReference::writeCustomers(PlantModel& model,
         const QString name =
             exports ? PlantCatalog::importers()[importersUsed_++].toString() : customerName(team);
         const qint64 code = firstCustomer + i;
-        cliente.insert({code, name});
-        model.customers.push_back({code, exports ? exportRegion : random_.weighted(regionTotals),
-                                   random_.pick(agentsByTeam[team]), qint64(team + 1), exports});
+        const std::size_t region = exports ? exportRegion : random_.weighted(regionTotals);
+        // A customer sits in its region's main city; an importer abroad has none of ours.
+        const auto place = [](QStringView v) { return v.isEmpty() ? db::Value() : db::Value(v.toString()); };
+        cliente.insert({code, name, place(regions[region].city), place(regions[region].uf)});
+        model.customers.push_back({code, region, random_.pick(agentsByTeam[team]), qint64(team + 1),
+                                   exports});
         // A few large chains take most of the volume.
         const double u = random_.real(0, 1);
         sizes.push_back(1 + 30 * u * u * u * u);

@@ -15,8 +15,12 @@ class SERVER_EXPORT ServerSettings
 public:
     /// The role password; empty when none is configured.
     static QString rolePassword();
-    /// Stores \a password in the user's settings file (readable by its owner
-    /// only) and returns the file's path.
+    /// Stores \a password in the user's settings file and returns the file's
+    /// path. The folder is made 0700 and the file 0600 from its first byte;
+    /// the other settings of the file are kept, and the file is replaced in
+    /// one step only when the new one is whole on the disk. Throws
+    /// files::FileError saying why it could not (no space, no permission, a
+    /// setting it cannot keep); the earlier file is then untouched.
     static QString storeRolePassword(const QString& password);
     /// A new random password for a database created without one configured.
     static QString newPassword();

@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "db/Query.h"
+#include "session/SessionStatements.h"
 #include "session/TDataModule_Library.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 QString ReadSessionParameters()
 {
     db::Query q(dataBase());
-    q.setSql(u"select * from zetra.zetra_session where name like '*BDE*%' order by n_value"_s);
+    q.sql() = statements::sessionParameters();
     q.open();
     QString text;
     for (; !q.eof(); q.next()) {
@@ -21,7 +22,7 @@ QString ReadSessionParameters()
         text += name + u'=' + q.field(u"c_value"_s).toString() + u'\n';
     }
     q.close();
-    q.setSql(u"delete zetra.zetra_session where name like '*BDE*%'"_s);
+    q.sql() = statements::sessionParametersDelete();
     q.execute();
     return text;
 }
@@ -31,7 +32,7 @@ QString CompanyName(double company)
     if (company <= 0)
         return u"<Todas>"_s;
     db::Query q(dataBase());
-    q.setSql(u"select RAZAO_SOCIAL NOME from ZETRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"_s);
+    q.sql() = statements::companyName();
     q.bind(u"empresa"_s, company);
     q.open();
     QString name = q.field(u"NOME"_s).toString();
@@ -47,8 +48,7 @@ QImage CompanyLogo()
 {
     try {
         db::Query q(dataBase());
-        q.setSql(u"SELECT LOGOTIPO FROM ZETRA_FIS.EMPRESA"_s);
-        q.addLine(u" WHERE CODIGO_EMPRESA = ZETRA.PKG_ZETRA.GET_EMPRESA"_s);
+        q.sql() = statements::companyLogo();
         q.open();
         if (q.eof() || q.value(0).isNull())
             return {};
@@ -62,7 +62,7 @@ QImage CompanyLogo()
 QString DatabaseUser()
 {
     db::Query q(dataBase());
-    q.setSql(u"select user \"USER\" from dual"_s);
+    q.sql() = statements::databaseUser();
     q.open();
     return q.field(u"USER"_s).toString();
 }
@@ -71,9 +71,7 @@ db::Value LookupValue(const QString& table, const QString& field, const QString&
                       const db::Value& key, const QString& condition)
 {
     db::Query q(dataBase());
-    q.setSql(u"SELECT "_s + field + u" FROM "_s + table + u" WHERE "_s + keyField + u" = :1"_s);
-    if (!condition.isEmpty())
-        q.addLine(u"AND ("_s + condition + u')');
+    q.sql() = statements::lookupValue(table, field, keyField, condition);
     q.bind(u"1"_s, key.toString());
     q.open();
     return q.eof() ? db::Value() : q.value(0);
@@ -82,7 +80,7 @@ db::Value LookupValue(const QString& table, const QString& field, const QString&
 qint64 CurrentCompany()
 {
     db::Query q(dataBase());
-    q.setSql(u"select ZETRA.PKG_ZETRA.Get_Empresa EMPRESA from dual"_s);
+    q.sql() = statements::currentCompany();
     q.open();
     return q.field(u"EMPRESA"_s).toInt();
 }
@@ -90,7 +88,7 @@ qint64 CurrentCompany()
 QDateTime ServerDateTime()
 {
     db::Query q(dataBase());
-    q.setSql(u"SELECT SYSDATE \"Data\" FROM DUAL"_s);
+    q.sql() = statements::serverDateTime();
     q.open();
     return q.field(u"Data"_s).toDateTime();
 }

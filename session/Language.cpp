@@ -20,13 +20,33 @@ Language& Language::instance()
     return language;
 }
 
-Language::Language() : d(std::make_unique<Private>()) {}
+Language::Language() : d(std::make_unique<Private>())
+{
+    QLocale::setDefault(localeOf(d->active));
+}
 
 Language::~Language() = default;
 
 int Language::active() const
 {
     return d->active;
+}
+
+QLocale Language::locale() const
+{
+    return localeOf(d->active);
+}
+
+QLocale Language::localeOf(int language)
+{
+    switch (language) {
+    case Spanish:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case English:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
 }
 
 void Language::setActive(int language)
@@ -36,6 +56,7 @@ void Language::setActive(int language)
     if (language == d->active)
         return;
     d->active = language;
+    QLocale::setDefault(localeOf(language));
     installTranslators();
     Q_EMIT changed(language);
 }

@@ -2,6 +2,7 @@
 
 #include "session/session_export.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,11 @@ namespace session {
 /// written in), 2 Spanish, 3 English. Switching installs the translations of
 /// every registered catalog; open windows retranslate on the LanguageChange
 /// event Qt sends them, and changed() tells everything else.
+///
+/// The language also sets the numbers and dates of the whole module, on
+/// paper, in the windows, the numeric and date edits and the exports: it
+/// makes its locale the default (QLocale::setDefault) from the moment it is
+/// first used, whatever the machine's locale.
 class SESSION_EXPORT Language : public QObject
 {
     Q_OBJECT
@@ -24,6 +30,11 @@ public:
     ~Language() override;
 
     int active() const;
+    /// The numbers and dates of the active language: Brazilian Portuguese
+    /// (1.290,045), Spanish (decimal comma) or English (1,290.045); dates are
+    /// the module's dd/mm/yyyy in all three.
+    QLocale locale() const;
+    static QLocale localeOf(int language);
     /// Switches to \a language; any number but 2 or 3 selects Portuguese.
     void setActive(int language);
 

@@ -2,10 +2,11 @@
 
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "db/Query.h"
 #include "session/Language.h"
 #include "session/Localizer.h"
-#include "db/Query.h"
 #include "session/SessionSettings.h"
+#include "session/SessionStatements.h"
 #include "session/TDatabase.h"
 
 #include <QDir>
@@ -89,14 +90,14 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& database)
     if (password.contains(u'"'))
         throw db::Error(u"ORA-00988: missing or invalid password(s)"_s);
     db::Query q(*database.handle());
-    q.setSql(u"SET ROLE ZETRA_USER IDENTIFIED BY \""_s + password + u'"');
+    q.sql() = statements::setRole(password);
     q.execute();
-    q.setSql(u"BEGIN ZETRA.SET_NLS_PARAMETERS; END;"_s);
+    q.sql() = statements::setNlsParameters();
     q.execute();
     bool ok = false;
     const double company =
         QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(database.param(u"DEFAULT COMPANY"_s), &ok);
-    q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(:empresa); END;"_s);
+    q.sql() = statements::setCompany();
     q.bind(u"empresa"_s, ok ? company : 1.0);
     q.execute();
 }
@@ -104,7 +105,7 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& database)
 void TDataModule_Library::SetEmpresa(double company)
 {
     db::Query q(dataBase());
-    q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(:empresa); END;"_s);
+    q.sql() = statements::setCompany();
     q.bind(u"empresa"_s, company);
     q.execute();
 }

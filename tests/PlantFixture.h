@@ -21,7 +21,7 @@ struct PlantFixture
             sessions.push_back(server::ServerSession::attach(c));
         });
         path = dir.filePath(QStringLiteral("plant.db"));
-        auto c = db::Connection::openEmbedded(path, QStringLiteral("CONFERENTE"));
+        auto c = db::Connection::createEmbedded(path, QStringLiteral("CONFERENTE"));
         server::ServerSchema::create(*c);
         for (const char* login : {"CONFERENTE", "REGIONAL"})
             server::ServerSchema::grantRole(*c, QString::fromLatin1(login), QStringLiteral("ZETRA_USER"),

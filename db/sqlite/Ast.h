@@ -112,7 +112,7 @@ struct Select
 
 struct Statement
 {
-    enum class Kind { Select, Insert, Update, Delete, Block, SetRole, Call, Null };
+    enum class Kind { Select, Insert, Update, Delete, Block, SetRole, AlterSession, Call, Null };
     Kind kind = Kind::Null;
     std::unique_ptr<Select> select;         ///< Select; Insert ... SELECT
     std::vector<Name> table;                ///< DML target
@@ -122,6 +122,7 @@ struct Statement
     ExprPtr where;                          ///< UPDATE, DELETE
     std::vector<Statement> body;            ///< Block
     QString role, password;                 ///< SetRole
+    QString setting, settingValue;          ///< AlterSession: parameter (capitals) and value
     ExprPtr call;                           ///< Call inside a block
 };
 

@@ -5,14 +5,17 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -58,6 +61,13 @@ const char* const kMinute = "ORA-01851: minutes must be between 0 and 59";
 const char* const kSecond = "ORA-01852: seconds must be between 0 and 59";
 const char* const kMeridian = "ORA-01855: AM/A.M. or PM/P.M. required";
 const char* const kTooFewArgs = "ORA-00938: not enough arguments for function";
+const char* const kNotWeekday = "ORA-01846: not a valid day of the week";
+const char* const kDayOfYear =
+    "ORA-01848: day of year must be between 1 and 365 (366 for leap year)";
+const char* const kJulian = "ORA-01854: julian date must be between 1 and 5373484";
+const char* const kNotForInput = "ORA-01820: format code cannot appear in date input format";
+const char* const kNlsParameter = "ORA-12702: invalid NLS parameter string used in SQL function";
+const char* const kTooManyRows = "ORA-01427: single-row subquery returns more than one row";
 
 /// Oracle's VARCHAR2 limit in PL/SQL; keeps LPAD(x, 1e9) from exhausting memory.
 constexpr qint64 kMaxTextChars = 32767;
@@ -89,10 +99,33 @@ double roundTo15Digits(double v)
     return out;
 }
 
+/// The decimal of at most 15 significant digits whose nearest double is \a v,
+/// as (digits, places), found without going through text: the weights and
+/// prices stored in the plant have a few decimals, and this runs for each
+/// row a decimal sum reads. nullopt when \a v is no such decimal.
+std::optional<std::pair<qint64, int>> shortDecimal(double v)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!(std::fabs(v) < 1e15))
+        return std::nullopt;
+    for (int places = 0; places <= 15; ++places) {
+        const double scaled = std::round(v * powers[places]);
+        if (std::fabs(scaled) >= 1e15)
+            return std::nullopt;
+        // Both exact in a double, so the quotient is the double nearest the decimal.
+        if (scaled / powers[places] == v)
+            return std::pair{qint64(scaled), places};
+    }
+    return std::nullopt;
+}
+
 Number Number::real(double v)
 {
     if (!std::isfinite(v))
         fail(kOverflow);
+    if (const auto d = shortDecimal(v))
+        return d->second == 0 ? integer(d->first) : Number{false, 0, v};
     v = roundTo15Digits(v);
     if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
         return integer(qint64(v));
@@ -166,11 +199,150 @@ std::optional<Number> parseNumber(QStringView text, QChar decimalSeparator)
     return numberFromAscii(ascii, integral);
 }
 
+// ------------------------------------------------------------------ exact decimals
+
+/// A NUMBER as Oracle computes with it: up to 38 decimal digits and the count
+/// of them after the decimal mark (value = digits / 10^scale). Sums and
+/// products of decimals are exact here, where binary doubles are not: 0.1 +
+/// 0.2 is 0.3, and a column of weights sums to what the scale shows.
+struct Exact
+{
+    __int128 digits = 0;
+    int scale = 0;
+};
+
+constexpr int kMaxDigits = 38;
+
+__int128 powerOf10(int n)
+{
+    static const auto powers = [] {
+        std::array<__int128, kMaxDigits + 1> p{};
+        p[0] = 1;
+        for (size_t k = 1; k < p.size(); ++k)
+            p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    return powers[size_t(n)];
+}
+
+/// The decimal a stored NUMBER stands for: an integer exactly, a double by its
+/// 15 significant digits (as Number::real keeps it). nullopt past 38 digits.
+std::optional<Exact> toExact(Number n)
+{
+    if (n.isInt)
+        return Exact{n.i, 0};
+    if (const auto d = shortDecimal(n.d))
+        return Exact{d->first, d->second};
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n.d, std::chars_format::scientific, 14);
+    const std::string_view s(buf, size_t(r.ptr - buf)); // "-d.ddddddddddddddde+XX"
+    const bool negative = s.front() == '-';
+    const size_t first = negative ? 1 : 0, e = s.find('e');
+    __int128 digits = s[first] - '0';
+    for (size_t k = first + 2; k < e; ++k)
+        digits = digits * 10 + (s[k] - '0');
+    int exponent = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+    int scale = 14 - exponent;
+    if (scale < 0) {
+        if (-scale > kMaxDigits - 15)
+            return std::nullopt;
+        digits *= powerOf10(-scale);
+        scale = 0;
+    }
+    if (scale > kMaxDigits)
+        return std::nullopt;
+    while (scale > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --scale;
+    }
+    return Exact{negative ? -digits : digits, scale};
+}
+
+/// Drops digits past 15 significant ones, half away from zero: the precision
+/// a result keeps once it is stored as a SQLite number.
+Exact roundTo15(Exact x)
+{
+    const __int128 limit = powerOf10(15);
+    while ((x.digits >= limit || x.digits <= -limit) && x.scale > 0) {
+        const __int128 rest = x.digits % 10;
+        x.digits /= 10;
+        if (rest >= 5)
+            ++x.digits;
+        else if (rest <= -5)
+            --x.digits;
+        --x.scale;
+    }
+    while (x.scale > 0 && x.digits % 10 == 0) {
+        x.digits /= 10;
+        --x.scale;
+    }
+    return x;
+}
+
+std::string digitText(__int128 v)
+{
+    const bool negative = v < 0;
+    unsigned __int128 u = negative ? 0 - static_cast<unsigned __int128>(v) : v;
+    std::string out;
+    do {
+        out.insert(out.begin(), char('0' + int(u % 10)));
+        u /= 10;
+    } while (u != 0);
+    return negative ? '-' + out : out;
+}
+
+Number fromExact(Exact x)
+{
+    x = roundTo15(x);
+    if (x.scale == 0 && x.digits >= std::numeric_limits<qint64>::min() &&
+        x.digits <= std::numeric_limits<qint64>::max())
+        return Number::integer(qint64(x.digits));
+    // Both operands exact in a double and the divisor a power of ten that a
+    // double holds: the quotient is the double nearest the decimal.
+    constexpr __int128 exactInDouble = __int128(1) << 53;
+    if (x.scale <= 22 && x.digits < exactInDouble && x.digits > -exactInDouble) {
+        static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        return {false, 0, double(qint64(x.digits)) / exactPowers[x.scale]};
+    }
+    std::string text = digitText(x.digits);
+    if (x.scale > 0)
+        text += "e-" + std::to_string(x.scale);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return Number::real(v);
+}
+
+std::optional<Exact> exactSum(Exact a, Exact b)
+{
+    const int scale = std::max(a.scale, b.scale);
+    __int128 x = 0, y = 0, sum = 0;
+    if (__builtin_mul_overflow(a.digits, powerOf10(scale - a.scale), &x) ||
+        __builtin_mul_overflow(b.digits, powerOf10(scale - b.scale), &y) ||
+        __builtin_add_overflow(x, y, &sum))
+        return std::nullopt;
+    return Exact{sum, scale};
+}
+
+std::optional<Exact> exactProduct(Exact a, Exact b)
+{
+    __int128 product = 0;
+    if (__builtin_mul_overflow(a.digits, b.digits, &product) || a.scale + b.scale > kMaxDigits)
+        return std::nullopt;
+    return Exact{product, a.scale + b.scale};
+}
+
 Number add(Number a, Number b)
 {
     qint64 r = 0;
     if (a.isInt && b.isInt && !__builtin_add_overflow(a.i, b.i, &r))
         return Number::integer(r);
+    const auto x = toExact(a), y = toExact(b);
+    if (x && y)
+        if (const auto sum = exactSum(*x, *y))
+            return fromExact(*sum);
     return Number::real(a.value() + b.value());
 }
 
@@ -186,6 +358,10 @@ Number multiply(Number a, Number b)
     qint64 r = 0;
     if (a.isInt && b.isInt && !__builtin_mul_overflow(a.i, b.i, &r))
         return Number::integer(r);
+    const auto x = toExact(a), y = toExact(b);
+    if (x && y)
+        if (const auto product = exactProduct(*x, *y))
+            return fromExact(*product);
     return Number::real(a.value() * b.value());
 }
 
@@ -597,18 +773,36 @@ DateTime addDays(const DateTime& t, Number days)
     return fromSeconds(toSeconds(t) + seconds);
 }
 
-enum class DateUnit { Year, Month, Day, Hour, Minute };
+enum class DateUnit {
+    Century,
+    Year,
+    IsoYear,
+    Quarter,
+    Month,
+    WeekOfYear,  ///< WW: weeks that start on the weekday of 1 January
+    IsoWeek,     ///< IW: weeks that start on Monday
+    WeekOfMonth, ///< W: weeks that start on the weekday of the 1st
+    Week,        ///< D, DY, DAY: the territory's week, Sunday to Saturday in Brazil
+    Day,
+    Hour,
+    Minute
+};
 
 /// The unit of TRUNC(date, fmt) and ROUND(date, fmt).
 DateUnit dateUnit(const QString& fmt)
 {
     static const std::pair<const char16_t*, DateUnit> units[] = {
-        {u"YYYY", DateUnit::Year},   {u"SYYYY", DateUnit::Year}, {u"YEAR", DateUnit::Year},
-        {u"SYEAR", DateUnit::Year},  {u"YYY", DateUnit::Year},   {u"YY", DateUnit::Year},
-        {u"Y", DateUnit::Year},      {u"MM", DateUnit::Month},   {u"MON", DateUnit::Month},
-        {u"MONTH", DateUnit::Month}, {u"RM", DateUnit::Month},   {u"DD", DateUnit::Day},
-        {u"DDD", DateUnit::Day},     {u"J", DateUnit::Day},      {u"HH", DateUnit::Hour},
-        {u"HH12", DateUnit::Hour},   {u"HH24", DateUnit::Hour},  {u"MI", DateUnit::Minute}};
+        {u"CC", DateUnit::Century},    {u"SCC", DateUnit::Century}, {u"YYYY", DateUnit::Year},
+        {u"SYYYY", DateUnit::Year},    {u"YEAR", DateUnit::Year},   {u"SYEAR", DateUnit::Year},
+        {u"YYY", DateUnit::Year},      {u"YY", DateUnit::Year},     {u"Y", DateUnit::Year},
+        {u"IYYY", DateUnit::IsoYear},  {u"IYY", DateUnit::IsoYear}, {u"IY", DateUnit::IsoYear},
+        {u"I", DateUnit::IsoYear},     {u"Q", DateUnit::Quarter},   {u"MM", DateUnit::Month},
+        {u"MON", DateUnit::Month},     {u"MONTH", DateUnit::Month}, {u"RM", DateUnit::Month},
+        {u"WW", DateUnit::WeekOfYear}, {u"IW", DateUnit::IsoWeek},  {u"W", DateUnit::WeekOfMonth},
+        {u"D", DateUnit::Week},        {u"DY", DateUnit::Week},     {u"DAY", DateUnit::Week},
+        {u"DD", DateUnit::Day},        {u"DDD", DateUnit::Day},     {u"J", DateUnit::Day},
+        {u"HH", DateUnit::Hour},       {u"HH12", DateUnit::Hour},   {u"HH24", DateUnit::Hour},
+        {u"MI", DateUnit::Minute}};
     const QString f = fmt.trimmed().toUpper();
     for (const auto& [name, unit] : units)
         if (f == QStringView(name))
@@ -616,9 +810,45 @@ DateUnit dateUnit(const QString& fmt)
     fail(kDateModel);
 }
 
-DateTime truncDate(const DateTime& t, DateUnit unit)
+/// Monday of ISO week 1 of the ISO year \a d belongs to.
+QDate isoYearStart(QDate d)
+{
+    int isoYear = 0;
+    d.weekNumber(&isoYear);
+    const QDate jan4(isoYear, 1, 4);
+    return jan4.addDays(1 - jan4.dayOfWeek());
+}
+
+/// The first day of the week unit that holds \a d.
+QDate weekStart(QDate d, DateUnit unit)
 {
     switch (unit) {
+    case DateUnit::WeekOfYear:
+        return d.addDays(-((d.dayOfYear() - 1) % 7));
+    case DateUnit::IsoWeek:
+        return d.addDays(1 - d.dayOfWeek());
+    case DateUnit::WeekOfMonth:
+        return d.addDays(-((d.day() - 1) % 7));
+    default:
+        return d.addDays(-(d.dayOfWeek() % 7)); // back to Sunday
+    }
+}
+
+DateTime truncDate(const DateTime& t, DateUnit unit)
+{
+    const QDate day(t.year, t.month, t.day);
+    switch (unit) {
+    case DateUnit::Century:
+        return {(t.year - 1) / 100 * 100 + 1, 1, 1};
+    case DateUnit::IsoYear:
+        return fromDate(isoYearStart(day));
+    case DateUnit::Quarter:
+        return {t.year, (t.month - 1) / 3 * 3 + 1, 1};
+    case DateUnit::WeekOfYear:
+    case DateUnit::IsoWeek:
+    case DateUnit::WeekOfMonth:
+    case DateUnit::Week:
+        return fromDate(weekStart(day, unit));
     case DateUnit::Year:
         return {t.year, 1, 1};
     case DateUnit::Month:
@@ -633,12 +863,27 @@ DateTime truncDate(const DateTime& t, DateUnit unit)
     return t;
 }
 
-/// ROUND(date, unit): from the middle of the unit up (noon, the 16th, July).
+/// ROUND(date, unit): from the middle of the unit up (noon, the 16th, July,
+/// the 16th of a quarter's second month, half a week, the year 51).
 DateTime roundDate(const DateTime& t, DateUnit unit)
 {
     const DateTime base = truncDate(t, unit);
     const QDate day(base.year, base.month, base.day);
     switch (unit) {
+    case DateUnit::Century:
+        return t.year - base.year >= 50 ? fromDate(day.addYears(100)) : base;
+    case DateUnit::IsoYear:
+        return t.month >= 7 ? fromDate(isoYearStart(QDate(t.year + 1, 7, 1))) : base;
+    case DateUnit::Quarter: {
+        const int intoQuarter = t.month - base.month;
+        return intoQuarter == 2 || (intoQuarter == 1 && t.day >= 16) ? fromDate(day.addMonths(3))
+                                                                     : base;
+    }
+    case DateUnit::WeekOfYear:
+    case DateUnit::IsoWeek:
+    case DateUnit::WeekOfMonth:
+    case DateUnit::Week:
+        return toSeconds(t) - toSeconds(base) >= 7 * 86400 / 2 ? fromDate(day.addDays(7)) : base;
     case DateUnit::Year:
         return t.month >= 7 ? fromDate(day.addYears(1)) : base;
     case DateUnit::Month:
@@ -668,7 +913,20 @@ enum class DateElement {
     Minute,
     Second,
     Meridian,
-    FillMode
+    FillMode,
+    DayOfYear,   ///< DDD
+    DayOfWeek,   ///< D: 1 for Sunday
+    DayAbbrev,   ///< DY
+    DayName,     ///< DAY
+    MonthAbbrev, ///< MON
+    MonthName,   ///< MONTH
+    RomanMonth,  ///< RM
+    Quarter,     ///< Q
+    WeekOfYear,  ///< WW
+    IsoWeek,     ///< IW
+    WeekOfMonth, ///< W
+    Julian,      ///< J: days since 1 January 4712 BC
+    Century      ///< CC
 };
 
 struct DateToken
@@ -688,14 +946,22 @@ bool isDateSeparator(QChar c)
 /// "quoted text"; nullopt for anything else.
 std::optional<DateModel> parseDateModel(QStringView fmt)
 {
+    // Where one name starts another, the longer comes first (MONTH, MON, MM).
     static const std::pair<const char16_t*, DateElement> names[] = {
-        {u"HH24", DateElement::Hour24},   {u"HH12", DateElement::Hour12},
-        {u"YYYY", DateElement::Year4},    {u"RRRR", DateElement::RoundYear4},
-        {u"HH", DateElement::Hour12},     {u"YY", DateElement::Year2},
-        {u"RR", DateElement::RoundYear2}, {u"DD", DateElement::Day},
-        {u"MM", DateElement::Month},      {u"MI", DateElement::Minute},
-        {u"SS", DateElement::Second},     {u"AM", DateElement::Meridian},
-        {u"PM", DateElement::Meridian},   {u"FM", DateElement::FillMode}};
+        {u"HH24", DateElement::Hour24},     {u"HH12", DateElement::Hour12},
+        {u"YYYY", DateElement::Year4},      {u"RRRR", DateElement::RoundYear4},
+        {u"MONTH", DateElement::MonthName}, {u"MON", DateElement::MonthAbbrev},
+        {u"DDD", DateElement::DayOfYear},   {u"DAY", DateElement::DayName},
+        {u"HH", DateElement::Hour12},       {u"YY", DateElement::Year2},
+        {u"RR", DateElement::RoundYear2},   {u"RM", DateElement::RomanMonth},
+        {u"DD", DateElement::Day},          {u"DY", DateElement::DayAbbrev},
+        {u"MM", DateElement::Month},        {u"MI", DateElement::Minute},
+        {u"SS", DateElement::Second},       {u"AM", DateElement::Meridian},
+        {u"PM", DateElement::Meridian},     {u"FM", DateElement::FillMode},
+        {u"WW", DateElement::WeekOfYear},   {u"IW", DateElement::IsoWeek},
+        {u"CC", DateElement::Century},      {u"Q", DateElement::Quarter},
+        {u"J", DateElement::Julian},        {u"W", DateElement::WeekOfMonth},
+        {u"D", DateElement::DayOfWeek}};
     DateModel model;
     for (qsizetype i = 0; i < fmt.size();) {
         if (fmt[i] == u'"') {
@@ -737,15 +1003,148 @@ const DateModel& sessionDateModel()
     return model;
 }
 
-QString formatDate(const DateTime& t, const DateModel& model)
+/// Day and month names as Oracle writes them in capitals for one date
+/// language; days from Sunday.
+struct DateNames
+{
+    const char* months[12];
+    const char* monthAbbrevs[12];
+    const char* days[7];
+    const char* dayAbbrevs[7];
+};
+
+const DateNames& dateNames(DateLanguage language)
+{
+    static const DateNames portuguese = {
+        {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO",
+         "OUTUBRO", "NOVEMBRO", "DEZEMBRO"},
+        {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"},
+        {"DOMINGO", "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA", "QUINTA-FEIRA", "SEXTA-FEIRA",
+         "SÁBADO"},
+        {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SÁB"}};
+    static const DateNames spanish = {
+        {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO", "AGOSTO", "SEPTIEMBRE",
+         "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"},
+        {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV", "DIC"},
+        {"DOMINGO", "LUNES", "MARTES", "MIÉRCOLES", "JUEVES", "VIERNES", "SÁBADO"},
+        {"DOM", "LUN", "MAR", "MIÉ", "JUE", "VIE", "SÁB"}};
+    static const DateNames english = {
+        {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
+         "OCTOBER", "NOVEMBER", "DECEMBER"},
+        {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"},
+        {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"},
+        {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"}};
+    switch (language) {
+    case DateLanguage::Spanish:
+        return spanish;
+    case DateLanguage::English:
+        return english;
+    default:
+        return portuguese;
+    }
+}
+
+/// The longest of \a names in characters: Oracle pads MONTH and DAY to it.
+qsizetype longestName(const char* const* names, int count)
+{
+    qsizetype longest = 0;
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, QString::fromUtf8(names[i]).size());
+    return longest;
+}
+
+/// A name in the case the element is written in: MONTH, Month or month.
+QString nameInCase(const char* name, const QString& element)
+{
+    const QString upper = QString::fromUtf8(name);
+    if (element.front().isLower())
+        return upper.toLower();
+    if (element.size() > 1 && element[1].isLower()) {
+        // As INITCAP writes it: each word of the name capitalised (Sexta-Feira).
+        QString out = upper.toLower();
+        bool inWord = false;
+        for (QChar& ch : out) {
+            if (!inWord)
+                ch = ch.toUpper();
+            inWord = ch.isLetterOrNumber();
+        }
+        return out;
+    }
+    return upper;
+}
+
+QString romanMonth(int month)
+{
+    static const char* const numerals[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                           "VII", "VIII", "IX",  "X",  "XI", "XII"};
+    return QString::fromLatin1(numerals[month - 1]);
+}
+
+/// D: the day of the week from Sunday, as the Brazilian territory counts it.
+int dayOfWeekFromSunday(QDate d)
+{
+    return d.dayOfWeek() % 7 + 1;
+}
+
+QString formatDate(const DateTime& t, const DateModel& model, DateLanguage language)
 {
     QString out;
     bool fill = false;
-    const auto number = [&](int v, int width) {
+    const QDate date(t.year, t.month, t.day);
+    const DateNames& names = dateNames(language);
+    const auto number = [&](qint64 v, int width) {
         out += fill ? QString::number(v) : QString::number(v).rightJustified(width, u'0');
+    };
+    // FM drops the blanks that pad a name to the language's longest.
+    const auto name = [&](const char* const* all, int count, int index, const DateToken& token,
+                          bool padded) {
+        const QString text = nameInCase(all[index], token.literal);
+        out += fill || !padded ? text : text.leftJustified(longestName(all, count));
     };
     for (const DateToken& token : model) {
         switch (token.element) {
+        case DateElement::DayOfYear:
+            number(date.dayOfYear(), 3);
+            break;
+        case DateElement::DayOfWeek:
+            number(dayOfWeekFromSunday(date), 1);
+            break;
+        case DateElement::DayAbbrev:
+            name(names.dayAbbrevs, 7, dayOfWeekFromSunday(date) - 1, token, false);
+            break;
+        case DateElement::DayName:
+            name(names.days, 7, dayOfWeekFromSunday(date) - 1, token, true);
+            break;
+        case DateElement::MonthAbbrev:
+            name(names.monthAbbrevs, 12, t.month - 1, token, false);
+            break;
+        case DateElement::MonthName:
+            name(names.months, 12, t.month - 1, token, true);
+            break;
+        case DateElement::RomanMonth: {
+            const QString roman = token.literal.front().isLower() ? romanMonth(t.month).toLower()
+                                                                  : romanMonth(t.month);
+            out += fill ? roman : roman.leftJustified(4);
+            break;
+        }
+        case DateElement::Quarter:
+            number((t.month - 1) / 3 + 1, 1);
+            break;
+        case DateElement::WeekOfYear:
+            number((date.dayOfYear() - 1) / 7 + 1, 2);
+            break;
+        case DateElement::IsoWeek:
+            number(date.weekNumber(), 2);
+            break;
+        case DateElement::WeekOfMonth:
+            number((t.day - 1) / 7 + 1, 1);
+            break;
+        case DateElement::Julian:
+            number(date.toJulianDay(), 7);
+            break;
+        case DateElement::Century:
+            number((t.year + 99) / 100, 2);
+            break;
         case DateElement::Literal:
             out += token.literal;
             break;
@@ -796,7 +1195,7 @@ QString formatDate(const DateTime& t, const DateModel& model)
 class DateParser
 {
 public:
-    explicit DateParser(QStringView input) : s_(input) {}
+    DateParser(QStringView input, DateLanguage language) : s_(input), names_(dateNames(language)) {}
 
     DateTime run(const DateModel& model)
     {
@@ -846,7 +1245,60 @@ private:
             return readMeridian();
         case DateElement::FillMode:
             return;
+        case DateElement::MonthAbbrev:
+        case DateElement::MonthName:
+            month_ = readName(names_.months, names_.monthAbbrevs, 12, kNotMonth) + 1;
+            return;
+        case DateElement::DayAbbrev:
+        case DateElement::DayName:
+            readName(names_.days, names_.dayAbbrevs, 7, kNotWeekday); // checked by no date
+            return;
+        case DateElement::DayOfWeek:
+            return store(weekday_, number(1), 1, 7, kNotWeekday);
+        case DateElement::DayOfYear:
+            return store(dayOfYear_, number(3), 1, 366, kDayOfYear);
+        case DateElement::Julian:
+            return store(julian_, number(7), 1, 5373484, kJulian);
+        case DateElement::RomanMonth:
+            return readRomanMonth();
+        case DateElement::Quarter:
+        case DateElement::WeekOfYear:
+        case DateElement::IsoWeek:
+        case DateElement::WeekOfMonth:
+        case DateElement::Century:
+            fail(kNotForInput);
         }
+    }
+
+    /// A day or month name, full or abbreviated, in any case; its index.
+    int readName(const char* const* full, const char* const* abbrevs, int count, const char* error)
+    {
+        const QStringView rest = s_.mid(pos_);
+        for (const char* const* list : {full, abbrevs}) {
+            for (int i = 0; i < count; ++i) {
+                const QString name = QString::fromUtf8(list[i]);
+                if (rest.startsWith(name, Qt::CaseInsensitive)) {
+                    pos_ += name.size();
+                    return i;
+                }
+            }
+        }
+        fail(error);
+    }
+
+    void readRomanMonth()
+    {
+        const QStringView rest = s_.mid(pos_);
+        // Longest numeral first, so that VIII is not read as V.
+        for (int month : {8, 3, 7, 12, 2, 4, 6, 9, 11, 1, 5, 10}) {
+            const QString roman = romanMonth(month);
+            if (rest.startsWith(roman, Qt::CaseInsensitive)) {
+                pos_ += roman.size();
+                month_ = month;
+                return;
+            }
+        }
+        fail(kNotMonth);
     }
 
     static void store(int& field, int v, int low, int high, const char* error)
@@ -914,6 +1366,16 @@ private:
 
     DateTime result() const
     {
+        if (julian_ > 0) {
+            const QDate d = QDate::fromJulianDay(julian_);
+            return {d.year(), d.month(), d.day(), hour_, minute_, second_};
+        }
+        if (dayOfYear_ > 0) {
+            const QDate d = QDate(year_, 1, 1).addDays(dayOfYear_ - 1);
+            if (d.year() != year_)
+                fail(kDayOfYear);
+            return {d.year(), d.month(), d.day(), hour_, minute_, second_};
+        }
         int hour = hour_;
         if (hour12_ || pm_)
             hour = hour % 12 + (pm_.value_or(false) ? 12 : 0);
@@ -928,13 +1390,15 @@ private:
     int year_ = today_.year(), month_ = today_.month(), day_ = 1;
     int hour_ = 0, minute_ = 0, second_ = 0;
     int lastDigits_ = 0;
+    int weekday_ = 0, dayOfYear_ = 0, julian_ = 0;
+    const DateNames& names_;
     bool hour12_ = false;
     std::optional<bool> pm_;
 };
 
-DateTime parseDate(QStringView text, const DateModel& model)
+DateTime parseDate(QStringView text, const DateModel& model, DateLanguage language)
 {
-    return DateParser(text).run(model);
+    return DateParser(text, language).run(model);
 }
 
 // ------------------------------------------------------------------ text
@@ -967,6 +1431,7 @@ public:
         return *static_cast<const OracleSession*>(sqlite3_user_data(ctx_));
     }
     QChar separator() const { return session().decimalSeparator; }
+    DateLanguage language() const { return session().dateLanguage; }
 
     int type(int i) const { return sqlite3_value_type(argv_[i]); }
     bool isNull(int i) const
@@ -1041,6 +1506,24 @@ public:
             sqlite3_result_double(ctx_, n.d);
     }
     void setDate(const DateTime& t) { setText(canonicalText(t)); }
+    void setResult(sqlite3_value* v) { sqlite3_result_value(ctx_, v); }
+
+    /// The data SQLite keeps with a constant argument for the statement's life.
+    void* auxdata(int i) const { return sqlite3_get_auxdata(ctx_, i); }
+    void setAuxdata(int i, void* data, void (*destroy)(void*))
+    {
+        sqlite3_set_auxdata(ctx_, i, data, destroy);
+    }
+    /// An aggregate's state, zeroed on first use; nullptr for \a bytes 0 before any row.
+    void* aggregate(int bytes) { return sqlite3_aggregate_context(ctx_, bytes); }
+    /// A copy of argument \a i that outlives the call; the caller frees it.
+    sqlite3_value* duplicate(int i) const
+    {
+        sqlite3_value* v = sqlite3_value_dup(argv_[i]);
+        if (!v)
+            throw std::bad_alloc();
+        return v;
+    }
     void setValue(int i)
     {
         if (isNull(i))
@@ -1055,6 +1538,8 @@ private:
 };
 
 // ------------------------------------------------------------------ functions
+
+DateLanguage nlsDateLanguage(const QString& parameter);
 
 /// `||`: NULL is empty text; only two NULLs give NULL.
 void oraConcat(Call& c)
@@ -1325,7 +1810,7 @@ void oraToNumber(Call& c)
 QString defaultText(const Call& c, int i)
 {
     const auto d = c.date(i);
-    return d ? formatDate(*d, sessionDateModel()) : c.text(i);
+    return d ? formatDate(*d, sessionDateModel(), c.language()) : c.text(i);
 }
 
 /// TO_CHAR(x, fmt): a DATE takes a date model, a number a number model; other
@@ -1338,14 +1823,16 @@ void oraToChar(Call& c)
     if (c.count() == 1)
         return c.setText(defaultText(c, 0));
     const QString fmt = c.text(1);
+    const DateLanguage language = c.count() > 2 ? nlsDateLanguage(c.text(2)) : c.language();
     if (const auto d = c.date(0))
-        return c.setText(formatDate(*d, dateModelOrFail(fmt)));
+        return c.setText(formatDate(*d, dateModelOrFail(fmt), language));
     if (c.isNumber(0))
         return c.setText(formatNumber(c.number(0), numberModelOrFail(fmt), c.separator()));
     if (const auto m = parseNumberModel(fmt))
         return c.setText(formatNumber(c.number(0), *m, c.separator()));
     if (const auto m = parseDateModel(fmt))
-        return c.setText(formatDate(parseDate(c.text(0), sessionDateModel()), *m));
+        return c.setText(
+            formatDate(parseDate(c.text(0), sessionDateModel(), language), *m, language));
     fail(kNumberModel);
 }
 
@@ -1356,14 +1843,15 @@ void oraToDate(Call& c)
     if (c.anyNull())
         return c.setNull();
     const DateModel model = c.count() > 1 ? dateModelOrFail(c.text(1)) : sessionDateModel();
-    c.setDate(parseDate(defaultText(c, 0), model));
+    const DateLanguage language = c.count() > 2 ? nlsDateLanguage(c.text(2)) : c.language();
+    c.setDate(parseDate(defaultText(c, 0), model, language));
 }
 
 /// A DATE met by `||`: the session's format; anything else unchanged.
 void oraDateText(Call& c)
 {
     const auto d = c.date(0);
-    d ? c.setText(formatDate(*d, sessionDateModel())) : c.setValue(0);
+    d ? c.setText(formatDate(*d, sessionDateModel(), c.language())) : c.setValue(0);
 }
 
 void roundOrTrunc(Call& c, bool truncate)
@@ -1439,6 +1927,580 @@ void oraUser(Call& c)
     c.setText(c.session().login.toUpper());
 }
 
+// ------------------------------------------------------------------ more numbers
+
+/// FLOOR and CEIL on the decimal digits, so that FLOOR(-0.5) is -1 exactly.
+Number wholeTowards(Number n, bool up)
+{
+    if (n.isInt)
+        return n;
+    const Number cut = fromDecimal(roundDecimal(toDecimal(n), 0, true));
+    const int side = compare(n, cut);
+    if (side == 0)
+        return cut;
+    if (up && side > 0)
+        return add(cut, Number::integer(1));
+    if (!up && side < 0)
+        return add(cut, Number::integer(-1));
+    return cut;
+}
+
+void oraFloor(Call& c)
+{
+    c.isNull(0) ? c.setNull() : c.setNumber(wholeTowards(c.number(0), false));
+}
+
+void oraCeil(Call& c)
+{
+    c.isNull(0) ? c.setNull() : c.setNumber(wholeTowards(c.number(0), true));
+}
+
+[[noreturn]] void outOfRange(Number n)
+{
+    fail("ORA-01428: argument '" + decimalText(toDecimal(n), u'.').toStdString() +
+         "' is out of range");
+}
+
+/// POWER: a whole exponent multiplies out exactly (POWER(1.1, 2) is 1.21);
+/// a negative base takes only a whole exponent.
+void oraPower(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number base = c.number(0), exponent = c.number(1);
+    if (exponent.isInt && exponent.i >= 0 && exponent.i <= 64) {
+        Number r = Number::integer(1);
+        for (qint64 k = 0; k < exponent.i; ++k)
+            r = multiply(r, base);
+        return c.setNumber(r);
+    }
+    if (base.value() < 0 && !exponent.isInt)
+        outOfRange(base);
+    if (base.isZero() && exponent.value() < 0)
+        fail(kDivisorZero);
+    c.setNumber(Number::real(std::pow(base.value(), exponent.value())));
+}
+
+void oraSqrt(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const Number n = c.number(0);
+    if (n.value() < 0)
+        outOfRange(n);
+    c.setNumber(Number::real(std::sqrt(n.value())));
+}
+
+void oraExp(Call& c)
+{
+    c.isNull(0) ? c.setNull() : c.setNumber(Number::real(std::exp(c.number(0).value())));
+}
+
+void oraLn(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const Number n = c.number(0);
+    if (n.value() <= 0)
+        outOfRange(n);
+    c.setNumber(Number::real(std::log(n.value())));
+}
+
+/// LOG(base, n)
+void oraLog(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number base = c.number(0), n = c.number(1);
+    if (base.value() <= 0 || base.value() == 1)
+        outOfRange(base);
+    if (n.value() <= 0)
+        outOfRange(n);
+    c.setNumber(Number::real(std::log(n.value()) / std::log(base.value())));
+}
+
+/// REMAINDER(n2, n1) = n2 - n1 * N, N the integer nearest n2 / n1 and, for a
+/// half, the even one: REMAINDER(10, 4) is 2, REMAINDER(11, 4) is -1. MOD
+/// truncates instead and keeps the sign of n2.
+void oraRemainder(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number a = c.number(0), b = c.number(1);
+    if (b.isZero())
+        fail(kDivisorZero);
+    const Number r = modulo(a, b); // a - b * trunc(a / b), exact
+    // r and b * 0.5 decide whether the nearest multiple is the next one.
+    const Number twice = multiply(r, Number::integer(2));
+    const Number absTwice = compare(twice, Number::integer(0)) < 0 ? negate(twice) : twice;
+    const Number absB = compare(b, Number::integer(0)) < 0 ? negate(b) : b;
+    const int side = compare(absTwice, absB);
+    const Number q = fromDecimal(roundDecimal(toDecimal(divide(add(a, negate(r)), b)), 0, true));
+    const bool qOdd = q.isInt ? (q.i % 2 != 0) : std::fmod(q.value(), 2.0) != 0;
+    if (side < 0 || (side == 0 && !qOdd))
+        return c.setNumber(r);
+    // One multiple further, towards the sign of r.
+    const bool sameSign =
+        (compare(r, Number::integer(0)) > 0) == (compare(b, Number::integer(0)) > 0);
+    c.setNumber(sameSign ? add(r, negate(b)) : add(r, b));
+}
+
+// ------------------------------------------------------------------ more text
+
+/// INITCAP: each word's first letter in capitals and the rest in small
+/// letters; a word is a run of letters and digits.
+void oraInitcap(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    QString s = c.text(0);
+    bool inWord = false;
+    for (QChar& ch : s) {
+        ch = inWord ? ch.toLower() : ch.toUpper();
+        inWord = ch.isLetterOrNumber();
+    }
+    c.setText(s);
+}
+
+/// TRANSLATE(s, from, to): each character of `from` becomes the one at the
+/// same place in `to`, or is removed when `to` is shorter.
+void oraTranslate(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const std::u32string s = toChars(c.text(0)), from = toChars(c.text(1)), to = toChars(c.text(2));
+    std::u32string out;
+    for (const char32_t ch : s) {
+        const size_t at = from.find(ch);
+        if (at == std::u32string::npos)
+            out += ch;
+        else if (at < to.size())
+            out += to[at];
+    }
+    c.setText(fromChars(out));
+}
+
+// ------------------------------------------------------------------ more dates
+
+/// A DATE argument; text is read in the session's date format, as Oracle
+/// converts it implicitly.
+DateTime dateArg(const Call& c, int i)
+{
+    if (const auto d = c.date(i))
+        return *d;
+    if (c.isNumber(i))
+        fail("ORA-00932: inconsistent datatypes: expected DATE got NUMBER");
+    return parseDate(c.text(i), sessionDateModel(), c.language());
+}
+
+bool isLastDayOfMonth(const DateTime& t)
+{
+    return t.day == QDate(t.year, t.month, 1).daysInMonth();
+}
+
+/// ADD_MONTHS: the last day of a month, or a day the new month lacks, gives
+/// the new month's last day (31/01 + 1 is 29/02 in a leap year).
+void oraAddMonths(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const DateTime t = dateArg(c, 0);
+    const qint64 months = c.whole(1);
+    if (std::abs(months) > 12 * 10000)
+        fail(kYearRange);
+    const QDate first = QDate(t.year, t.month, 1).addMonths(int(months));
+    const int day =
+        isLastDayOfMonth(t) ? first.daysInMonth() : std::min(t.day, first.daysInMonth());
+    DateTime r = fromDate(QDate(first.year(), first.month(), day));
+    r.hour = t.hour, r.minute = t.minute, r.second = t.second;
+    c.setDate(r);
+}
+
+void oraLastDay(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    DateTime t = dateArg(c, 0);
+    t.day = QDate(t.year, t.month, 1).daysInMonth();
+    c.setDate(t);
+}
+
+/// MONTHS_BETWEEN(d1, d2): whole months when the days of the month are the
+/// same or both are the last; otherwise the rest counts in 31sts of a month,
+/// time of day included.
+void oraMonthsBetween(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const DateTime a = dateArg(c, 0), b = dateArg(c, 1);
+    const qint64 months = (qint64(a.year) - b.year) * 12 + (a.month - b.month);
+    if (a.day == b.day || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
+        return c.setNumber(Number::integer(months));
+    const auto secondOfDay = [](const DateTime& t) {
+        return t.hour * 3600 + t.minute * 60 + t.second;
+    };
+    const double days = (a.day - b.day) + (secondOfDay(a) - secondOfDay(b)) / 86400.0;
+    c.setNumber(Number::real(double(months) + days / 31.0));
+}
+
+/// NEXT_DAY(d, name): the first later date on that day of the week, named in
+/// the session's date language (full or abbreviated); same time of day.
+void oraNextDay(Call& c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const DateTime t = dateArg(c, 0);
+    const QString wanted = c.text(1).trimmed();
+    const DateNames& names = dateNames(c.language());
+    int weekday = -1;
+    for (int i = 0; i < 7 && weekday < 0; ++i)
+        if (wanted.compare(QString::fromUtf8(names.days[i]), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QString::fromUtf8(names.dayAbbrevs[i]), Qt::CaseInsensitive) == 0)
+            weekday = i + 1;
+    if (weekday < 0)
+        fail(kNotWeekday);
+    const QDate day(t.year, t.month, t.day);
+    const int ahead = (weekday - dayOfWeekFromSunday(day) + 6) % 7 + 1;
+    DateTime r = fromDate(day.addDays(ahead));
+    r.hour = t.hour, r.minute = t.minute, r.second = t.second;
+    c.setDate(r);
+}
+
+/// EXTRACT(field FROM date): a DATE has YEAR, MONTH and DAY; its time of day
+/// belongs to TIMESTAMP fields, which Oracle refuses on a DATE.
+void oraExtract(Call& c)
+{
+    if (c.isNull(1))
+        return c.setNull();
+    const QString field = c.text(0);
+    const DateTime t = dateArg(c, 1);
+    if (field == u"YEAR")
+        return c.setNumber(Number::integer(t.year));
+    if (field == u"MONTH")
+        return c.setNumber(Number::integer(t.month));
+    if (field == u"DAY")
+        return c.setNumber(Number::integer(t.day));
+    fail("ORA-30076: invalid extract field for extract source");
+}
+
+/// The date language of TO_CHAR's and TO_DATE's third argument,
+/// 'NLS_DATE_LANGUAGE = SPANISH'.
+DateLanguage nlsDateLanguage(const QString& parameter)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*NLS_DATE_LANGUAGE\\s*=\\s*(.+?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(parameter);
+    const auto language = m.hasMatch() ? dateLanguageNamed(m.capturedView(1)) : std::nullopt;
+    if (!language)
+        fail(kNlsParameter);
+    return *language;
+}
+
+// ------------------------------------------------------------------ regular expressions
+
+/// A compiled pattern with the match flags it was compiled for; kept with the
+/// statement while the pattern argument stays the same.
+struct CompiledPattern
+{
+    QString flags;
+    QRegularExpression re;
+};
+
+/// Oracle's match parameter: i and c (the last one wins), n (. matches a
+/// newline), m (^ and $ at each line), x (blanks in the pattern ignored).
+QRegularExpression::PatternOptions matchOptions(const QString& flags)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    for (const QChar f : flags) {
+        switch (f.unicode()) {
+        case u'i':
+            options |= QRegularExpression::CaseInsensitiveOption;
+            break;
+        case u'c':
+            options &= ~QRegularExpression::CaseInsensitiveOption;
+            break;
+        case u'n':
+            options |= QRegularExpression::DotMatchesEverythingOption;
+            break;
+        case u'm':
+            options |= QRegularExpression::MultilineOption;
+            break;
+        case u'x':
+            options |= QRegularExpression::ExtendedPatternSyntaxOption;
+            break;
+        default:
+            fail("ORA-01760: illegal argument for function");
+        }
+    }
+    return options;
+}
+
+/// The pattern of argument \a p with the flags of argument \a f (-1: none),
+/// compiled once per statement for a constant pattern.
+const QRegularExpression& pattern(Call& c, int p, int f)
+{
+    const QString flags = f >= 0 && f < c.count() && !c.isNull(f) ? c.text(f) : QString();
+    auto* cached = static_cast<CompiledPattern*>(c.auxdata(p));
+    if (cached && cached->flags == flags)
+        return cached->re;
+    auto compiled = std::make_unique<CompiledPattern>();
+    compiled->flags = flags;
+    compiled->re = QRegularExpression(c.text(p), matchOptions(flags));
+    if (!compiled->re.isValid()) {
+        const QString why = compiled->re.errorString();
+        if (why.contains(u"parenthes"))
+            fail("ORA-12725: unmatched parentheses in regular expression");
+        if (why.contains(u"]") || why.contains(u"bracket"))
+            fail("ORA-12726: unmatched bracket in regular expression");
+        fail("ORA-12722: regular expression internal error: " + why.toStdString());
+    }
+    CompiledPattern* kept = compiled.release();
+    c.setAuxdata(p, kept, [](void* data) { delete static_cast<CompiledPattern*>(data); });
+    // SQLite may drop the data at once when the argument is not constant.
+    cached = static_cast<CompiledPattern*>(c.auxdata(p));
+    if (cached)
+        return cached->re;
+    thread_local CompiledPattern last;
+    last.flags = flags;
+    last.re = QRegularExpression(c.text(p), matchOptions(flags));
+    return last.re;
+}
+
+/// Argument \a i as a position or occurrence of at least \a low, or \a fallback when absent.
+qint64 countArg(const Call& c, int i, qint64 fallback, qint64 low)
+{
+    if (i >= c.count())
+        return fallback;
+    const qint64 v = c.whole(i);
+    if (v < low)
+        fail("ORA-01428: argument '" + std::to_string(v) + "' is out of range");
+    return v;
+}
+
+/// The \a occurrence-th match at or after character \a position (1-based).
+QRegularExpressionMatch nthMatch(const QRegularExpression& re, const QString& s, qint64 position,
+                                 qint64 occurrence)
+{
+    if (position > s.size())
+        return {};
+    QRegularExpressionMatchIterator it = re.globalMatch(s, qsizetype(position - 1));
+    QRegularExpressionMatch m;
+    for (qint64 k = 0; k < occurrence; ++k) {
+        if (!it.hasNext())
+            return {};
+        m = it.next();
+    }
+    return m;
+}
+
+void oraRegexpLike(Call& c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    c.setNumber(Number::integer(pattern(c, 1, 2).match(c.text(0)).hasMatch() ? 1 : 0));
+}
+
+/// REGEXP_SUBSTR(s, pattern, position, occurrence, flags, subexpression)
+void oraRegexpSubstr(Call& c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    const qint64 position = countArg(c, 2, 1, 1), occurrence = countArg(c, 3, 1, 1);
+    const qint64 group = countArg(c, 5, 0, 0);
+    const QRegularExpression& re = pattern(c, 1, 4);
+    const QRegularExpressionMatch m = nthMatch(re, c.text(0), position, occurrence);
+    if (!m.hasMatch() || group > re.captureCount())
+        return c.setNull();
+    c.setText(m.captured(int(group)));
+}
+
+/// REGEXP_INSTR(s, pattern, position, occurrence, return option, flags, subexpression):
+/// where the match starts, or just after it ends with return option 1; 0 for none.
+void oraRegexpInstr(Call& c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    const qint64 position = countArg(c, 2, 1, 1), occurrence = countArg(c, 3, 1, 1);
+    const qint64 after = countArg(c, 4, 0, 0), group = countArg(c, 6, 0, 0);
+    const QRegularExpression& re = pattern(c, 1, 5);
+    const QRegularExpressionMatch m = nthMatch(re, c.text(0), position, occurrence);
+    if (!m.hasMatch() || group > re.captureCount())
+        return c.setNumber(Number::integer(0));
+    const int g = int(group);
+    c.setNumber(Number::integer(after ? m.capturedEnd(g) + 1 : m.capturedStart(g) + 1));
+}
+
+void oraRegexpCount(Call& c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    const qint64 position = countArg(c, 2, 1, 1);
+    const QString s = c.text(0);
+    if (position > s.size())
+        return c.setNumber(Number::integer(0));
+    QRegularExpressionMatchIterator it = pattern(c, 1, 3).globalMatch(s, qsizetype(position - 1));
+    qint64 n = 0;
+    for (; it.hasNext(); it.next())
+        ++n;
+    c.setNumber(Number::integer(n));
+}
+
+/// The replacement text of one match: \1 to \9 are its subexpressions.
+QString expandReplacement(const QString& replacement, const QRegularExpressionMatch& m)
+{
+    QString out;
+    for (qsizetype k = 0; k < replacement.size(); ++k) {
+        const QChar ch = replacement[k];
+        if (ch == u'\\' && k + 1 < replacement.size() && replacement[k + 1].isDigit()) {
+            out += m.captured(replacement[++k].digitValue());
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+/// REGEXP_REPLACE(s, pattern, replacement, position, occurrence, flags):
+/// occurrence 0 replaces every match; a NULL replacement removes them.
+void oraRegexpReplace(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const QString s = c.text(0);
+    if (c.isNull(1))
+        return c.setText(s);
+    const QString replacement = c.count() > 2 && !c.isNull(2) ? c.text(2) : QString();
+    const qint64 position = countArg(c, 3, 1, 1), occurrence = countArg(c, 4, 0, 0);
+    if (position > s.size())
+        return c.setText(s);
+    QRegularExpressionMatchIterator it = pattern(c, 1, 5).globalMatch(s, qsizetype(position - 1));
+    QString out;
+    qsizetype copied = 0;
+    for (qint64 n = 1; it.hasNext(); ++n) {
+        const QRegularExpressionMatch m = it.next();
+        if (occurrence != 0 && n != occurrence)
+            continue;
+        out += QStringView(s).mid(copied, m.capturedStart() - copied);
+        out += expandReplacement(replacement, m);
+        copied = m.capturedEnd();
+        if (occurrence != 0)
+            break;
+    }
+    out += QStringView(s).mid(copied);
+    c.setText(out);
+}
+
+// ------------------------------------------------------------------ ROWNUM
+
+/// ora_rownum_limit(op, bound, op, bound, ...): the rows the ROWNUM
+/// conditions of one query block keep, -1 for all; bounds from parameters.
+void oraRownumLimit(Call& c)
+{
+    qint64 rows = -1;
+    for (int i = 0; i + 1 < c.count(); i += 2) {
+        if (c.isNull(i + 1))
+            return c.setNumber(Number::integer(0)); // ROWNUM compared with NULL is never true
+        const qint64 limit = rownumLimit(c.text(i), c.number(i + 1).value());
+        if (limit >= 0 && (rows < 0 || limit < rows))
+            rows = limit;
+    }
+    c.setNumber(Number::integer(rows));
+}
+
+// ------------------------------------------------------------------ aggregates
+
+/// SUM and AVG of NUMBER with decimals, summed exactly; past 38 digits the
+/// sum goes on in floating point. Also an analytic function (OVER), whose
+/// rows leaving the window are taken out again.
+struct DecimalSum
+{
+    Exact exact;
+    double inexact = 0;
+    bool overflowed = false;
+    qint64 count = 0;
+
+    void add(Number n, int sign)
+    {
+        count += sign;
+        const auto x = toExact(n);
+        if (!overflowed && x) {
+            const Exact signedX{sign * x->digits, x->scale};
+            if (const auto s = exactSum(exact, signedX)) {
+                exact = *s;
+                return;
+            }
+        }
+        if (!overflowed) {
+            overflowed = true;
+            inexact = fromExact(exact).value();
+        }
+        inexact += sign * n.value();
+    }
+    Number total() const { return overflowed ? Number::real(inexact) : fromExact(exact); }
+};
+
+/// The sum SQLite keeps for one group. Its memory is only 8-byte aligned and
+/// the 128-bit digits need 16, so the sum sits at the first 16-byte boundary
+/// inside it. nullptr before the first row when \a create is false.
+DecimalSum* groupSum(Call& c, bool create)
+{
+    constexpr int align = alignof(DecimalSum);
+    void* raw = c.aggregate(create ? int(sizeof(DecimalSum) + align) : 0);
+    if (!raw) {
+        if (create)
+            throw std::bad_alloc();
+        return nullptr;
+    }
+    const auto at = (reinterpret_cast<quintptr>(raw) + align - 1) & ~quintptr(align - 1);
+    auto* sum = reinterpret_cast<DecimalSum*>(at);
+    // SQLite zeroes new memory, which is already an empty DecimalSum.
+    return sum;
+}
+
+template <int Sign> void sumStep(Call& c)
+{
+    if (c.isNull(0))
+        return;
+    groupSum(c, true)->add(c.number(0), Sign);
+}
+
+template <bool Average> void sumValue(Call& c)
+{
+    const DecimalSum* sum = groupSum(c, false);
+    if (!sum || sum->count == 0)
+        return c.setNull();
+    c.setNumber(Average ? divide(sum->total(), Number::integer(sum->count)) : sum->total());
+}
+
+/// The one value of a scalar subquery; ORA-01427 at its second row.
+struct SingleRow
+{
+    sqlite3_value* value;
+    bool seen;
+};
+
+void singleRowStep(Call& c)
+{
+    auto* row = static_cast<SingleRow*>(c.aggregate(sizeof(SingleRow)));
+    if (!row)
+        throw std::bad_alloc();
+    if (row->seen)
+        fail(kTooManyRows);
+    row->seen = true;
+    row->value = c.duplicate(0);
+}
+
+void singleRowFinal(Call& c)
+{
+    auto* row = static_cast<SingleRow*>(c.aggregate(0));
+    if (!row || !row->value)
+        return c.setNull();
+    c.setResult(row->value);
+    sqlite3_value_free(row->value);
+    row->value = nullptr;
+}
+
 // ------------------------------------------------------------------ registration
 
 using Impl = void (*)(Call&);
@@ -1456,6 +2518,29 @@ template <Impl F> void entry(sqlite3_context* ctx, int argc, sqlite3_value** arg
         sqlite3_result_error_nomem(ctx);
     }
 }
+
+/// The entry of an aggregate's final or current value.
+template <Impl F> void resultEntry(sqlite3_context* ctx)
+{
+    entry<F>(ctx, 0, nullptr);
+}
+
+struct AggregateDef
+{
+    const char* name;
+    void (*step)(sqlite3_context*, int, sqlite3_value**);
+    void (*final)(sqlite3_context*);
+    void (*value)(sqlite3_context*); ///< nullptr: no analytic use
+    void (*inverse)(sqlite3_context*, int, sqlite3_value**);
+};
+
+const AggregateDef kAggregates[] = {
+    {"ora_sum", entry<sumStep<1>>, resultEntry<sumValue<false>>, resultEntry<sumValue<false>>,
+     entry<sumStep<-1>>},
+    {"ora_avg", entry<sumStep<1>>, resultEntry<sumValue<true>>, resultEntry<sumValue<true>>,
+     entry<sumStep<-1>>},
+    {"ora_single_row", entry<singleRowStep>, resultEntry<singleRowFinal>, nullptr, nullptr},
+};
 
 struct FunctionDef
 {
@@ -1508,6 +2593,30 @@ const FunctionDef kFunctions[] = {
     {"ora_sign", 1, entry<oraSign>},
     {"ora_greatest", -1, entry<oraGreatest>},
     {"ora_least", -1, entry<oraLeast>},
+    {"ora_to_char", 3, entry<oraToChar>},
+    {"ora_to_date", 3, entry<oraToDate>},
+    {"ora_floor", 1, entry<oraFloor>},
+    {"ora_ceil", 1, entry<oraCeil>},
+    {"ora_power", 2, entry<oraPower>},
+    {"ora_sqrt", 1, entry<oraSqrt>},
+    {"ora_exp", 1, entry<oraExp>},
+    {"ora_ln", 1, entry<oraLn>},
+    {"ora_log", 2, entry<oraLog>},
+    {"ora_remainder", 2, entry<oraRemainder>},
+    {"ora_initcap", 1, entry<oraInitcap>},
+    {"ora_translate", 3, entry<oraTranslate>},
+    {"ora_add_months", 2, entry<oraAddMonths>},
+    {"ora_last_day", 1, entry<oraLastDay>},
+    {"ora_months_between", 2, entry<oraMonthsBetween>},
+    {"ora_next_day", 2, entry<oraNextDay>},
+    {"ora_extract", 2, entry<oraExtract>},
+    {"ora_regexp_like", 2, entry<oraRegexpLike>},
+    {"ora_regexp_like", 3, entry<oraRegexpLike>},
+    {"ora_regexp_substr", -1, entry<oraRegexpSubstr>},
+    {"ora_regexp_instr", -1, entry<oraRegexpInstr>},
+    {"ora_regexp_replace", -1, entry<oraRegexpReplace>},
+    {"ora_regexp_count", -1, entry<oraRegexpCount>},
+    {"ora_rownum_limit", -1, entry<oraRownumLimit>},
     {"ora_sysdate", 0, entry<oraSysdate>, false},
     {"ora_user", 0, entry<oraUser>, false},
 };
@@ -1525,6 +2634,47 @@ void registerOracleFunctions(sqlite3* db, OracleSession* session)
             throw Error(QStringLiteral("Cannot register the SQL function %1: %2")
                             .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errmsg(db))));
     }
+    for (const AggregateDef& a : kAggregates) {
+        const int rc =
+            sqlite3_create_window_function(db, a.name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                           session, a.step, a.final, a.value, a.inverse, nullptr);
+        if (rc != SQLITE_OK)
+            throw Error(QStringLiteral("Cannot register the SQL function %1: %2")
+                            .arg(QLatin1String(a.name), QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+}
+
+std::optional<DateLanguage> dateLanguageNamed(QStringView name)
+{
+    QString n = name.trimmed().toString().toUpper();
+    if (n.size() >= 2 && (n.front() == u'\'' || n.front() == u'"') && n.back() == n.front())
+        n = n.mid(1, n.size() - 2).trimmed();
+    if (n == u"BRAZILIAN PORTUGUESE" || n == u"PORTUGUESE" || n == u"PTB" || n == u"PT")
+        return DateLanguage::Portuguese;
+    if (n == u"SPANISH" || n == u"LATIN AMERICAN SPANISH" || n == u"MEXICAN SPANISH" ||
+        n == u"ESA" || n == u"ESM" || n == u"E")
+        return DateLanguage::Spanish;
+    if (n == u"AMERICAN" || n == u"ENGLISH" || n == u"US" || n == u"GB")
+        return DateLanguage::English;
+    return std::nullopt;
+}
+
+qint64 rownumLimit(QStringView op, double bound)
+{
+    constexpr double most = 9.0e18;
+    const double b = std::min(bound, most);
+    if (op == u"<=")
+        return b < 1 ? 0 : qint64(std::floor(b));
+    if (op == u"<")
+        return b <= 1 ? 0 : qint64(std::ceil(b)) - 1;
+    if (op == u"=")
+        return b == 1 ? 1 : 0;
+    if (op == u">")
+        return b < 1 ? -1 : 0;
+    if (op == u">=")
+        return b <= 1 ? -1 : 0;
+    // <>: the row numbered `bound` fails, and every later row takes its number.
+    return b >= 1 && b == std::floor(b) ? qint64(b) - 1 : -1;
 }
 
 QString numberToText(double v, QChar decimalSeparator)

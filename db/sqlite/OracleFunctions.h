@@ -10,9 +10,24 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 struct sqlite3;
 
 namespace db::sqlite {
+
+/// The languages of day and month names (NLS_DATE_LANGUAGE) the embedded
+/// database knows: the plant's Brazilian Portuguese, Spanish and English.
+enum class DateLanguage { Portuguese, Spanish, English };
+
+/// The date language of an Oracle NLS language name ("BRAZILIAN PORTUGUESE",
+/// "SPANISH", "AMERICAN", ...; any case, quotes allowed); nullopt for others.
+DB_EXPORT std::optional<DateLanguage> dateLanguageNamed(QStringView name);
+
+/// How many rows of a query block Oracle keeps under the condition
+/// `ROWNUM op bound` (op one of = <> < > <= >=): a first run of rows, since a
+/// row that fails does not use up its number. -1 when every row is kept.
+DB_EXPORT qint64 rownumLimit(QStringView op, double bound);
 
 /// Session settings the functions read; owned by the connection, must outlive it.
 struct OracleSession
@@ -21,6 +36,7 @@ struct OracleSession
         u'.';      // NLS numeric characters: decimal mark used when a number becomes text
     QString login; // returned by ora_user() in capitals
     qint64 clockOffsetSeconds = 0; // how far the server's clock is from this machine's
+    DateLanguage dateLanguage = DateLanguage::Portuguese; // names of days and months
 };
 
 /// Registers every ora_* function on \a db, each reading \a session through its

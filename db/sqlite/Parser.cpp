@@ -28,6 +28,13 @@ bool isReserved(const SqlToken& t)
     return t.kind == K::Identifier && words.contains(t.folded);
 }
 
+// How deep expressions and subqueries may nest. Every level costs the parser,
+// the translator and the syntax tree's destruction a few stack frames; a
+// statement typed or generated with thousands of nested parentheses or signs
+// must end in an error, not overflow the stack. The module's own statements
+// nest fewer than twenty levels.
+constexpr int kMaxNesting = 500;
+
 class Parser
 {
 public:
@@ -44,6 +51,31 @@ public:
     }
 
 private:
+    // One level of nesting of \a construct for as long as it lives.
+    class Nesting
+    {
+    public:
+        Nesting(Parser& p, const char* construct) : p_(p) { p_.enter(construct); }
+        ~Nesting() { --p_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& p_;
+    };
+
+    void enter(const char* construct)
+    {
+        if (depth_ >= kMaxNesting)
+            throw TranslationError(
+                QStringLiteral("ORA-00900: the embedded database cannot translate %1 nested "
+                               "more than %2 levels deep (position %3)")
+                    .arg(QLatin1String(construct))
+                    .arg(kMaxNesting)
+                    .arg(cur().offset + 1));
+        ++depth_;
+    }
+
     // -- tokens ---------------------------------------------------------
     const SqlToken& cur() const { return t_[i_]; }
     const SqlToken& peek(size_t n) const { return t_[std::min(i_ + n, t_.size() - 1)]; }
@@ -124,6 +156,8 @@ private:
             return block();
         if (cur().isWord(u"SET") && peek(1).isWord(u"ROLE"))
             return setRole();
+        if (cur().isWord(u"ALTER") && peek(1).isWord(u"SESSION"))
+            return alterSession();
         return dml();
     }
 
@@ -228,6 +262,24 @@ private:
         return s;
     }
 
+    // ALTER SESSION SET parameter = value
+    Statement alterSession()
+    {
+        advance();
+        advance();
+        expectWord(u"SET", "ORA-02248: invalid option for ALTER SESSION");
+        Statement s;
+        s.kind = Statement::Kind::AlterSession;
+        s.setting = name().text;
+        expectSymbol(u"=", "ORA-00927: missing equal sign");
+        const SqlToken& t = cur();
+        if (t.kind != K::Identifier && t.kind != K::String && t.kind != K::QuotedIdentifier)
+            fail(QStringLiteral("ORA-00922: missing or invalid option"));
+        s.settingValue = t.text;
+        advance();
+        return s;
+    }
+
     // BEGIN stmt; stmt; ... END;
     Statement block()
     {
@@ -275,6 +327,7 @@ private:
     // -- queries --------------------------------------------------------
     std::unique_ptr<Select> select()
     {
+        Nesting level(*this, "subqueries");
         auto s = std::make_unique<Select>();
         s->blocks.push_back(queryOperand());
         for (;;) {
@@ -455,25 +508,42 @@ private:
 
     ExprPtr expr() { return orExpr(); }
 
+    // A chain a OP b OP c ... is a tree as deep as it is long; each operator
+    // counts as a level until the chain ends.
+    struct Chain
+    {
+        Parser& p;
+        int links = 0;
+        void add() { p.enter("operators"), ++links; }
+        ~Chain() { p.depth_ -= links; }
+    };
+
     ExprPtr orExpr()
     {
+        Chain chain{*this};
         ExprPtr l = andExpr();
-        while (acceptWord(u"OR"))
+        while (acceptWord(u"OR")) {
+            chain.add();
             l = binary(QStringLiteral("OR"), std::move(l), andExpr());
+        }
         return l;
     }
 
     ExprPtr andExpr()
     {
+        Chain chain{*this};
         ExprPtr l = notExpr();
-        while (acceptWord(u"AND"))
+        while (acceptWord(u"AND")) {
+            chain.add();
             l = binary(QStringLiteral("AND"), std::move(l), notExpr());
+        }
         return l;
     }
 
     ExprPtr notExpr()
     {
         if (cur().isWord(u"NOT") && !peek(1).isWord(u"EXISTS")) {
+            Nesting level(*this, "NOT operators");
             auto e = make(Expr::Kind::Unary, cur().offset);
             advance();
             e->text = QStringLiteral("NOT");
@@ -549,6 +619,7 @@ private:
 
     ExprPtr inList(ExprPtr l, bool negated)
     {
+        Nesting level(*this, "IN lists");
         auto e = make(Expr::Kind::In, l->offset);
         e->negated = negated;
         e->args.push_back(std::move(l));
@@ -566,9 +637,11 @@ private:
 
     ExprPtr additive()
     {
+        Chain chain{*this};
         ExprPtr l = multiplicative();
         for (;;) {
             if (cur().isSymbol(u"+") || cur().isSymbol(u"-") || cur().isSymbol(u"||")) {
+                chain.add();
                 QString op = advance().text;
                 l = binary(op, std::move(l), multiplicative());
             } else {
@@ -579,8 +652,10 @@ private:
 
     ExprPtr multiplicative()
     {
+        Chain chain{*this};
         ExprPtr l = unary();
         while (cur().isSymbol(u"*") || cur().isSymbol(u"/")) {
+            chain.add();
             QString op = advance().text;
             l = binary(op, std::move(l), unary());
         }
@@ -590,6 +665,7 @@ private:
     ExprPtr unary()
     {
         if (cur().isSymbol(u"-") || cur().isSymbol(u"+")) {
+            Nesting level(*this, "signs");
             auto e = make(Expr::Kind::Unary, cur().offset);
             e->text = advance().text;
             e->args.push_back(unary());
@@ -641,6 +717,7 @@ private:
 
     ExprPtr parenthesised()
     {
+        Nesting level(*this, "parentheses");
         const qsizetype offset = cur().offset;
         advance();
         if (cur().isWord(u"SELECT")) {
@@ -691,6 +768,7 @@ private:
 
     ExprPtr callArgs(ExprPtr e)
     {
+        Nesting level(*this, "function calls");
         e->kind = Expr::Kind::Call;
         e->hasParens = true;
         advance();
@@ -699,6 +777,8 @@ private:
                 e->over = window();
             return e;
         }
+        if (e->names.size() == 1 && e->names[0].text == u"EXTRACT")
+            return extractArgs(std::move(e));
         if (acceptWord(u"DISTINCT"))
             e->distinct = true;
         else
@@ -715,6 +795,20 @@ private:
             e->over = window();
         if (cur().isWord(u"KEEP") || cur().isWord(u"WITHIN"))
             unsupported(cur().text.toUpper());
+        return e;
+    }
+
+    // EXTRACT(field FROM value): the field becomes a text first argument.
+    ExprPtr extractArgs(ExprPtr e)
+    {
+        if (cur().kind != K::Identifier)
+            fail(QStringLiteral("ORA-00907: missing right parenthesis"));
+        auto field = make(Expr::Kind::String, cur().offset);
+        field->text = advance().folded;
+        e->args.push_back(std::move(field));
+        expectWord(u"FROM", "ORA-00907: missing right parenthesis");
+        e->args.push_back(expr());
+        expectSymbol(u")", "ORA-00907: missing right parenthesis");
         return e;
     }
 
@@ -744,6 +838,7 @@ private:
 
     ExprPtr caseExpr()
     {
+        Nesting level(*this, "CASE expressions");
         auto e = make(Expr::Kind::Case, cur().offset);
         advance();
         if (!cur().isWord(u"WHEN")) {
@@ -768,6 +863,7 @@ private:
     QStringView sql_;
     std::vector<SqlToken> t_;
     size_t i_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace

@@ -7,7 +7,15 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <memory>
 
 namespace db::sqlite {
 
@@ -40,6 +48,9 @@ QString oracleMessage(const QString& sqliteMessage)
         {u"UNIQUE constraint failed: ", u"ORA-00001: unique constraint violated: "},
         {u"NOT NULL constraint failed: ", u"ORA-01400: cannot insert NULL into "},
         {u"no such function: ", u"ORA-00904: invalid identifier (function): "},
+        {u"wrong number of arguments to function ", u"ORA-00909: invalid number of arguments: "},
+        {u"parser stack overflow",
+         u"ORA-00900: the statement nests too deeply for the embedded database"},
     };
     for (const Map& m : maps) {
         const QStringView prefix(m.prefix);
@@ -66,6 +77,16 @@ ColumnType declaredType(const char* decl)
     if (t.contains(u"BLOB") || t.contains(u"RAW"))
         return ColumnType::Blob;
     return ColumnType::Number;
+}
+
+// NUMBER(p), NUMBER(p,0) and the integer types hold whole numbers only, whose
+// sums and products SQLite computes exactly on its own.
+bool wholeNumberType(const char* decl)
+{
+    static const QRegularExpression whole(
+        QStringLiteral("^\\s*(INT\\w*|\\w*INT|NUMBER\\s*\\(\\s*\\d+\\s*(,\\s*0\\s*)?\\))\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return decl && whole.match(QString::fromUtf8(decl)).hasMatch();
 }
 
 SqlType sqlType(ColumnType t)
@@ -112,14 +133,24 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v)
         fail(db);
 }
 
-const Value* findParam(const ParamList& params, const QString& name)
+// The bound values by name, looked up once per parameter of a statement: a
+// statement with thousands of parameters translates and binds in linear time.
+class ParamIndex
 {
-    for (const auto& p : params) {
-        if (p.first == name)
-            return &p.second;
+public:
+    explicit ParamIndex(const ParamList& params)
+    {
+        index_.reserve(qsizetype(params.size()));
+        for (const auto& p : params) {
+            if (!index_.contains(p.first)) // the first binding of a name wins
+                index_.insert(p.first, &p.second);
+        }
     }
-    return nullptr;
-}
+    const Value* find(const QString& name) const { return index_.value(name, nullptr); }
+
+private:
+    QHash<QString, const Value*> index_;
+};
 
 // Prepares one translated step and binds its parameters. The caller owns the
 // returned statement.
@@ -133,8 +164,9 @@ StmtHandle prepare(sqlite3* db, const TranslatedStep& step, const ParamList& par
     // A name the text no longer holds (a column of an outer-joined view that
     // the query never reads) is left unbound.
     const qsizetype used = sqlite3_bind_parameter_count(stmt.get());
+    const ParamIndex index(params);
     for (qsizetype i = 0; i < step.params.size() && i < used; ++i) {
-        const Value* v = findParam(params, step.params[i]);
+        const Value* v = index.find(step.params[i]);
         bindValue(db, stmt.get(), int(i + 1), v ? *v : Value());
     }
     return stmt;
@@ -351,7 +383,10 @@ struct SqliteBackend::Private
         while (sqlite3_step(raw) == SQLITE_ROW) {
             const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
             const auto* decl = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
-            columns.insert(column.toUpper(), sqlType(declaredType(decl)));
+            const ColumnType type = declaredType(decl);
+            columns.insert(column.toUpper(), type == ColumnType::Number && wholeNumberType(decl)
+                                                 ? SqlType::Integer
+                                                 : sqlType(type));
         }
         if (columns.isEmpty())
             return nullptr;
@@ -369,8 +404,9 @@ struct SqliteBackend::Private
         TranslationContext ctx;
         ctx.table = [this](const QString& name) { return table(name); };
         ctx.routine = [this](const QString& name) { return registry.find(name); };
-        ctx.paramType = [&params](const QString& name) -> std::optional<Value::Type> {
-            const Value* v = findParam(params, name);
+        const auto index = std::make_shared<ParamIndex>(params);
+        ctx.paramType = [index](const QString& name) -> std::optional<Value::Type> {
+            const Value* v = index->find(name);
             if (!v)
                 return std::nullopt;
             return v->type();
@@ -397,8 +433,28 @@ struct SqliteBackend::Private
             fail(db.get());
     }
 
+    // ALTER SESSION: the date language names days and months in TO_CHAR and
+    // TO_DATE; NLS_LANGUAGE brings its date language along, as on Oracle.
+    void alterSession(const QString& parameter, const QString& value)
+    {
+        if (parameter != u"NLS_DATE_LANGUAGE" && parameter != u"NLS_LANGUAGE")
+            throw Error(QStringLiteral("ORA-00922: missing or invalid option: the embedded "
+                                       "database cannot set %1")
+                            .arg(parameter));
+        const auto language = dateLanguageNamed(value);
+        if (!language)
+            throw Error(QStringLiteral("ORA-12705: Cannot access NLS data files or invalid "
+                                       "environment specified: %1")
+                            .arg(value));
+        session.dateLanguage = *language;
+    }
+
     qint64 run(const TranslatedStep& step, const ParamList& params)
     {
+        if (step.kind == TranslatedStep::Kind::AlterSession) {
+            alterSession(step.role, step.password);
+            return 0;
+        }
         if (step.kind == TranslatedStep::Kind::SetRole) {
             if (!registry.roleHandler())
                 throw Error(QStringLiteral("ORA-01924: role '%1' not granted or does not exist")
@@ -420,18 +476,60 @@ SqliteBackend::SqliteBackend() : d(std::make_unique<Private>()) {}
 
 SqliteBackend::~SqliteBackend() = default;
 
+namespace {
+
+// Why \a path could not be opened, with the system's reason when there is one.
+QString openFailure(const QString& path, sqlite3* raw, int rc)
+{
+    if (!raw)
+        return QStringLiteral("ORA-12154: cannot open the embedded database %1: out of memory").arg(path);
+    const int error = sqlite3_system_errno(raw);
+    if (rc == SQLITE_CANTOPEN && error == ENOENT)
+        return QStringLiteral("ORA-12154: the embedded database %1 does not exist").arg(path);
+    QString reason = QString::fromUtf8(sqlite3_errmsg(raw));
+    if (error != 0)
+        reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("ORA-12154: cannot open the embedded database %1: %2").arg(path, reason);
+}
+
+// Makes the empty file of a new database, readable by its owner only from the
+// start: the plant holds the role's verifier and every customer's data.
+void createPrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Error(QStringLiteral("ORA-12154: cannot create the embedded database %1: %2")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
+}
+
+} // namespace
+
+std::unique_ptr<SqliteBackend> SqliteBackend::create(const QString& path, const QString& user)
+{
+    createPrivateFile(path);
+    try {
+        return open(path, user);
+    } catch (const Error&) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
 std::unique_ptr<SqliteBackend> SqliteBackend::open(const QString& path, const QString& user)
 {
     std::unique_ptr<SqliteBackend> b(new SqliteBackend);
     sqlite3* raw = nullptr;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Only a private in-memory database is made here; a file must exist, so
+    // that a mistyped path is an error and never a new, empty plant.
+    const bool inMemory = path.isEmpty() || path == u":memory:";
+    const int flags = SQLITE_OPEN_READWRITE | (inMemory ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags, nullptr);
     b->d->db.reset(raw);
-    if (rc != SQLITE_OK) {
-        const QString m = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
-        throw Error(QStringLiteral("ORA-12154: cannot open the embedded database %1: %2").arg(path, m));
-    }
+    if (rc != SQLITE_OK)
+        throw Error(openFailure(path, raw, rc));
     sqlite3* db = raw;
     // A double-quoted name is always a name, as in Oracle: never a string.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

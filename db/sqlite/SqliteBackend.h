@@ -22,9 +22,13 @@ namespace db::sqlite {
 class SqliteBackend : public Backend
 {
 public:
-    /// Opens (or creates) the database file \a path for the login \a user.
-    /// Throws db::Error.
+    /// Opens the existing database file \a path (":memory:" for a private
+    /// in-memory one) for the login \a user. Throws db::Error, naming the path
+    /// when the file does not exist.
     static std::unique_ptr<SqliteBackend> open(const QString& path, const QString& user);
+    /// Creates the database file \a path, which must not exist, readable and
+    /// writable by its owner only, and opens it. Throws db::Error.
+    static std::unique_ptr<SqliteBackend> create(const QString& path, const QString& user);
     ~SqliteBackend() override;
 
     ServerRegistry& registry();

@@ -1,12 +1,21 @@
 #include "db/sqlite/Translator.h"
 
+#include <QHash>
+
 #include "db/Error.h"
+#include "db/sqlite/OracleFunctions.h"
 #include "db/sqlite/OuterJoins.h"
 #include "db/sqlite/Parser.h"
 #include "db/sqlite/ViewChain.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
+#include <set>
+#include <utility>
 
 namespace db::sqlite {
 
@@ -57,6 +66,18 @@ struct Rendered
 {
     QString sql;
     SqlType type = SqlType::Unknown;
+    /// A NUMBER known to be whole (integer literal, NUMBER(p,0) column, COUNT):
+    /// SQLite's own arithmetic on it is exact, so it needs no decimal function.
+    bool integral = false;
+};
+
+// The columns of a query block read through a subquery that numbers its rows
+// first (see Translator::block): each column the block's items, grouping and
+// ordering read becomes a column of that subquery.
+struct Capture
+{
+    QStringList inner;         // the columns as the subquery reads them
+    QHash<QString, int> index; // position of each in `inner`
 };
 
 // One FROM entry as names resolve against it.
@@ -80,7 +101,161 @@ struct Scope
 {
     std::vector<Source> sources;
     const Scope* parent = nullptr;
+    std::shared_ptr<Capture> capture; // set while the block's columns go through ROWNUM$
 };
+
+const QString kRownumView = QStringLiteral("ROWNUM$");
+
+// ROWNUM, SYSDATE and USER read like columns but are written as functions,
+// which SQLite would name by their text; Oracle heads them by their name.
+bool isPseudoColumn(const Expr& e)
+{
+    return e.kind == Expr::Kind::Column && e.names.size() == 1 && !e.names[0].quoted
+           && (e.names[0].text == u"ROWNUM" || e.names[0].text == u"SYSDATE"
+               || e.names[0].text == u"USER");
+}
+const QString kScalarLabel = QStringLiteral("SCALAR$");
+
+bool isRownum(const Expr& e)
+{
+    return e.kind == Expr::Kind::Column && e.names.size() == 1 && !e.names[0].quoted &&
+           e.names[0].text == u"ROWNUM";
+}
+
+// ROWNUM anywhere in \a e, subqueries apart: they number their own rows.
+bool mentionsRownum(const Expr& e)
+{
+    if (isRownum(e))
+        return true;
+    return std::any_of(e.args.begin(), e.args.end(),
+                       [](const ExprPtr& a) { return a && mentionsRownum(*a); });
+}
+
+bool isAggregateName(const QString& name)
+{
+    return name == u"COUNT" || name == u"SUM" || name == u"AVG" || name == u"MIN" || name == u"MAX";
+}
+
+// An aggregate call in \a e outside subqueries and analytic calls.
+bool containsAggregate(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Call && !e.over && e.names.size() == 1 &&
+        isAggregateName(e.names[0].text))
+        return true;
+    return std::any_of(e.args.begin(), e.args.end(),
+                       [](const ExprPtr& a) { return a && containsAggregate(*a); });
+}
+
+// One comparison of ROWNUM with a value: ROWNUM op value.
+struct RownumBound
+{
+    QString op;
+    const Expr* value;
+};
+
+// The bounds a top-level condition puts on ROWNUM, nullopt when it is no
+// plain comparison of ROWNUM with a number or a parameter.
+std::optional<std::vector<RownumBound>> rownumBounds(const Expr& e)
+{
+    const auto isValue = [](const Expr& v) {
+        const Expr* inner = &v;
+        if (v.kind == Expr::Kind::Unary && (v.text == u"-" || v.text == u"+"))
+            inner = v.args[0].get();
+        return inner->kind == Expr::Kind::Number || inner->kind == Expr::Kind::Param;
+    };
+    if (e.kind == Expr::Kind::Between && !e.negated && isRownum(*e.args[0]) &&
+        isValue(*e.args[1]) && isValue(*e.args[2]))
+        return std::vector<RownumBound>{{QStringLiteral(">="), e.args[1].get()},
+                                        {QStringLiteral("<="), e.args[2].get()}};
+    static const QStringList comparisons = {u"="_s, u"<>"_s, u"<"_s, u">"_s, u"<="_s, u">="_s};
+    if (e.kind != Expr::Kind::Binary || !comparisons.contains(e.text))
+        return std::nullopt;
+    if (isRownum(*e.args[0]) && isValue(*e.args[1]))
+        return std::vector<RownumBound>{{e.text, e.args[1].get()}};
+    if (isRownum(*e.args[1]) && isValue(*e.args[0])) {
+        static const QHash<QString, QString> flipped = {
+            {u"<"_s, u">"_s}, {u">"_s, u"<"_s}, {u"<="_s, u">="_s}, {u">="_s, u"<="_s}};
+        return std::vector<RownumBound>{{flipped.value(e.text, e.text), e.args[0].get()}};
+    }
+    return std::nullopt;
+}
+
+// A literal number as written, with its sign; nullopt for anything else.
+std::optional<double> literalNumber(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Unary && (e.text == u"-" || e.text == u"+")) {
+        const auto v = literalNumber(*e.args[0]);
+        return v ? std::optional<double>(e.text == u"-" ? -*v : *v) : std::nullopt;
+    }
+    if (e.kind != Expr::Kind::Number)
+        return std::nullopt;
+    return e.text.toDouble();
+}
+
+// The WHERE conditions of a block that limit ROWNUM, and the limit they set.
+struct RownumFilter
+{
+    std::vector<const Expr*> conditions;
+    std::vector<RownumBound> bounds;
+    std::optional<qint64> folded; // every bound a literal: the rows kept (-1: all)
+};
+
+// Oracle numbers the rows that pass the rest of WHERE, one by one, and a row
+// that fails the ROWNUM test does not use up its number: so `ROWNUM <= 10`
+// keeps the first ten rows, and `ROWNUM > 1` or `ROWNUM = 2` keep none. Only
+// top-level conditions of that form can be kept this way; ROWNUM under OR or
+// in any other condition is refused.
+RownumFilter rownumFilter(const QueryBlock& b)
+{
+    RownumFilter f;
+    if (!b.where || !mentionsRownum(*b.where))
+        return f;
+    std::vector<const Expr*> terms;
+    splitAnd(b.where.get(), terms);
+    bool allLiteral = true;
+    qint64 rows = -1;
+    for (const Expr* t : terms) {
+        if (!mentionsRownum(*t))
+            continue;
+        const auto bounds = rownumBounds(*t);
+        if (!bounds)
+            throw TranslationError(
+                QStringLiteral("ORA-00900: the embedded database cannot translate this condition "
+                               "on ROWNUM (position %1); compare ROWNUM with a number or a "
+                               "parameter using <, <=, =, >, >=, <> or BETWEEN, joined by AND")
+                    .arg(t->offset + 1));
+        f.conditions.push_back(t);
+        for (const RownumBound& bound : *bounds) {
+            f.bounds.push_back(bound);
+            const auto v = literalNumber(*bound.value);
+            if (!v) {
+                allLiteral = false;
+                continue;
+            }
+            const qint64 limit = db::sqlite::rownumLimit(bound.op, *v);
+            if (limit >= 0 && (rows < 0 || limit < rows))
+                rows = limit;
+        }
+    }
+    if (allLiteral)
+        f.folded = rows;
+    return f;
+}
+
+// A query that returns at most one row whatever its data: an aggregate
+// without GROUP BY, or a ROWNUM limit of one.
+bool returnsOneRowAtMost(const Select& s)
+{
+    if (s.blocks.size() != 1)
+        return false;
+    const QueryBlock& b = s.blocks[0];
+    if (b.groupBy.empty() && std::any_of(b.items.begin(), b.items.end(), [](const SelectItem& i) {
+            return containsAggregate(*i.expr);
+        }))
+        return true;
+    const RownumFilter f = rownumFilter(b);
+    return f.folded && *f.folded >= 0 && *f.folded <= 1;
+}
 
 // Oracle functions and the SQLite functions with Oracle's semantics that
 // stand for them, with the Oracle type of their result.
@@ -92,21 +267,58 @@ struct BuiltIn
 };
 
 const BuiltIn builtIns[] = {
-    {u"DECODE", u"ora_decode", SqlType::Unknown},   {u"NVL", u"ifnull", SqlType::Unknown},
-    {u"NVL2", u"ora_nvl2", SqlType::Unknown},       {u"COALESCE", u"coalesce", SqlType::Unknown},
-    {u"SUBSTR", u"ora_substr", SqlType::Text},      {u"LTRIM", u"ora_ltrim", SqlType::Text},
-    {u"RTRIM", u"ora_rtrim", SqlType::Text},        {u"TRIM", u"ora_trim", SqlType::Text},
-    {u"UPPER", u"ora_upper", SqlType::Text},        {u"LOWER", u"ora_lower", SqlType::Text},
-    {u"LENGTH", u"ora_length", SqlType::Number},    {u"INSTR", u"ora_instr", SqlType::Number},
-    {u"REPLACE", u"ora_replace", SqlType::Text},    {u"LPAD", u"ora_lpad", SqlType::Text},
-    {u"RPAD", u"ora_rpad", SqlType::Text},          {u"TO_CHAR", u"ora_to_char", SqlType::Text},
-    {u"TO_DATE", u"ora_to_date", SqlType::Date},    {u"TO_NUMBER", u"ora_to_number", SqlType::Number},
-    {u"TRUNC", u"ora_trunc", SqlType::Unknown},     {u"ROUND", u"ora_round", SqlType::Number},
-    {u"MOD", u"ora_mod", SqlType::Number},          {u"SIGN", u"ora_sign", SqlType::Number},
-    {u"ABS", u"abs", SqlType::Number},              {u"GREATEST", u"ora_greatest", SqlType::Unknown},
-    {u"LEAST", u"ora_least", SqlType::Unknown},     {u"COUNT", u"count", SqlType::Number},
-    {u"SUM", u"sum", SqlType::Number},              {u"AVG", u"avg", SqlType::Number},
-    {u"MIN", u"min", SqlType::Unknown},             {u"MAX", u"max", SqlType::Unknown},
+    {u"DECODE", u"ora_decode", SqlType::Unknown},
+    {u"NVL", u"ifnull", SqlType::Unknown},
+    {u"NVL2", u"ora_nvl2", SqlType::Unknown},
+    {u"COALESCE", u"coalesce", SqlType::Unknown},
+    {u"SUBSTR", u"ora_substr", SqlType::Text},
+    {u"LTRIM", u"ora_ltrim", SqlType::Text},
+    {u"RTRIM", u"ora_rtrim", SqlType::Text},
+    {u"TRIM", u"ora_trim", SqlType::Text},
+    {u"UPPER", u"ora_upper", SqlType::Text},
+    {u"LOWER", u"ora_lower", SqlType::Text},
+    {u"LENGTH", u"ora_length", SqlType::Number},
+    {u"INSTR", u"ora_instr", SqlType::Number},
+    {u"REPLACE", u"ora_replace", SqlType::Text},
+    {u"LPAD", u"ora_lpad", SqlType::Text},
+    {u"RPAD", u"ora_rpad", SqlType::Text},
+    {u"TO_CHAR", u"ora_to_char", SqlType::Text},
+    {u"TO_DATE", u"ora_to_date", SqlType::Date},
+    {u"TO_NUMBER", u"ora_to_number", SqlType::Number},
+    {u"TRUNC", u"ora_trunc", SqlType::Unknown},
+    {u"ROUND", u"ora_round", SqlType::Unknown},
+    {u"MOD", u"ora_mod", SqlType::Number},
+    {u"SIGN", u"ora_sign", SqlType::Number},
+    {u"ABS", u"abs", SqlType::Number},
+    {u"GREATEST", u"ora_greatest", SqlType::Unknown},
+    {u"LEAST", u"ora_least", SqlType::Unknown},
+    {u"COUNT", u"count", SqlType::Number},
+    {u"SUM", u"sum", SqlType::Number},
+    {u"AVG", u"avg", SqlType::Number},
+    {u"MIN", u"min", SqlType::Unknown},
+    {u"MAX", u"max", SqlType::Unknown},
+    {u"FLOOR", u"ora_floor", SqlType::Number},
+    {u"CEIL", u"ora_ceil", SqlType::Number},
+    {u"POWER", u"ora_power", SqlType::Number},
+    {u"SQRT", u"ora_sqrt", SqlType::Number},
+    {u"EXP", u"ora_exp", SqlType::Number},
+    {u"LN", u"ora_ln", SqlType::Number},
+    {u"LOG", u"ora_log", SqlType::Number},
+    {u"REMAINDER", u"ora_remainder", SqlType::Number},
+    {u"NULLIF", u"nullif", SqlType::Unknown},
+    {u"CONCAT", u"ora_concat", SqlType::Text},
+    {u"INITCAP", u"ora_initcap", SqlType::Text},
+    {u"TRANSLATE", u"ora_translate", SqlType::Text},
+    {u"ADD_MONTHS", u"ora_add_months", SqlType::Date},
+    {u"LAST_DAY", u"ora_last_day", SqlType::Date},
+    {u"NEXT_DAY", u"ora_next_day", SqlType::Date},
+    {u"MONTHS_BETWEEN", u"ora_months_between", SqlType::Number},
+    {u"EXTRACT", u"ora_extract", SqlType::Number},
+    {u"REGEXP_LIKE", u"ora_regexp_like", SqlType::Unknown},
+    {u"REGEXP_SUBSTR", u"ora_regexp_substr", SqlType::Text},
+    {u"REGEXP_REPLACE", u"ora_regexp_replace", SqlType::Text},
+    {u"REGEXP_INSTR", u"ora_regexp_instr", SqlType::Number},
+    {u"REGEXP_COUNT", u"ora_regexp_count", SqlType::Number},
 };
 
 const BuiltIn* findBuiltIn(const QString& name)
@@ -163,6 +375,14 @@ public:
             t.steps.push_back(r);
             break;
         }
+        case Statement::Kind::AlterSession: {
+            TranslatedStep r;
+            r.kind = TranslatedStep::Kind::AlterSession;
+            r.role = s.setting;
+            r.password = s.settingValue;
+            t.steps.push_back(r);
+            break;
+        }
         case Statement::Kind::Call:
             throw TranslationError(QStringLiteral("ORA-00900: invalid SQL statement"));
         default:
@@ -178,6 +398,7 @@ private:
         s.sql = std::move(sql);
         s.params = params_;
         params_.clear();
+        paramNumbers_.clear();
         return s;
     }
 
@@ -231,13 +452,18 @@ private:
         return false;
     }
 
-    // The FROM entry of this or an enclosing block a column names, or nullptr.
-    const Source* columnSource(const Scope* scope, const Expr& column) const
+    // The FROM entry of this or an enclosing block a column names, or nullptr;
+    // \a owner receives the block's scope.
+    const Source* columnSource(const Scope* scope, const Expr& column,
+                               const Scope** owner = nullptr) const
     {
         for (; scope; scope = scope->parent) {
             const int i = sourceIndex(*scope, column);
-            if (i >= 0)
+            if (i >= 0) {
+                if (owner)
+                    *owner = scope;
                 return &scope->sources[size_t(i)];
+            }
         }
         return nullptr;
     }
@@ -263,16 +489,21 @@ private:
                                                          : s.operators[i - 1]);
             Scope scope;
             scope.parent = parent;
-            TableColumns columns;
-            SqlType type = SqlType::Unknown;
-            parts << block(s.blocks[i], scope, outermost && i == 0, columns, type);
+            BlockOutput out;
+            // A lone block writes the ORDER BY itself: its ROWNUM may put its
+            // rows through a subquery that the keys must read from.
+            const bool alone = s.blocks.size() == 1;
+            parts << block(s.blocks[i], scope, outermost && i == 0, alone ? &s.orderBy : nullptr,
+                           out);
+            if (!out.orderBy.isEmpty())
+                parts << out.orderBy;
             if (i == 0) {
                 firstScope = std::move(scope);
-                firstType = type;
-                firstColumns = std::move(columns);
+                firstType = out.firstType;
+                firstColumns = std::move(out.columns);
             }
         }
-        if (!s.orderBy.empty()) {
+        if (!s.orderBy.empty() && s.blocks.size() > 1) {
             QStringList keys;
             for (const OrderItem& o : s.orderBy)
                 keys << orderKey(o, firstScope);
@@ -293,19 +524,99 @@ private:
         return key + (nullsFirst ? u" NULLS FIRST"_s : u" NULLS LAST"_s);
     }
 
-    QString block(const QueryBlock& b, Scope& scope, bool labelItems, TableColumns& columns,
-                  SqlType& firstType)
+    struct BlockOutput
     {
+        TableColumns columns;
+        SqlType firstType = SqlType::Unknown;
+        QString orderBy; // "ORDER BY ..." of a lone block, empty when none
+    };
+
+    // One query block. With a ROWNUM limit Oracle numbers the rows after WHERE
+    // and before grouping, DISTINCT and ORDER BY: a block that only lists rows
+    // gets a LIMIT; any other reads its rows through a subquery ROWNUM$ that
+    // applies WHERE and the LIMIT first (its columns captured as they are
+    // read, see Capture).
+    QString block(const QueryBlock& b, Scope& scope, bool labelItems,
+                  const std::vector<OrderItem>* orderBy, BlockOutput& out)
+    {
+        const bool scalar = std::exchange(scalarLabel_, false);
+        const RownumFilter rownum = rownumFilter(b);
+        rownumConditions_.insert(rownum.conditions.begin(), rownum.conditions.end());
         QString where;
-        const QString from = fromClause(b, scope, where);
+        QString from = fromClause(b, scope, where);
+        const bool limited = !rownum.conditions.empty();
+        const bool ordered = orderBy && !orderBy->empty();
+        const bool throughView =
+            limited && (b.distinct || !b.groupBy.empty() || b.having || ordered ||
+                        std::any_of(b.items.begin(), b.items.end(), [](const SelectItem& i) {
+                            return containsAggregate(*i.expr);
+                        }));
+        if (throughView) {
+            if (hasStar(b))
+                throw TranslationError(QStringLiteral(
+                    "ORA-00900: the embedded database cannot translate SELECT * with ROWNUM and "
+                    "ORDER BY, GROUP BY, DISTINCT or an aggregate in one query block; name the "
+                    "columns"));
+            scope.capture = std::make_shared<Capture>();
+            // OFFSET 0 keeps SQLite from merging ROWNUM$ into the block, which
+            // would move the LIMIT after the ORDER BY or the grouping.
+        }
+        const QString items = selectList(b, scope, labelItems, scalar, out);
+        QString tail;
+        if (!b.groupBy.empty()) {
+            QStringList keys;
+            for (const auto& g : b.groupBy)
+                keys << expr(*g, &scope).sql;
+            tail += u" GROUP BY "_s + keys.join(QStringLiteral(", "));
+        }
+        if (b.having)
+            tail += u" HAVING "_s + expr(*b.having, &scope).sql;
+        if (ordered) {
+            QStringList keys;
+            for (const OrderItem& o : *orderBy)
+                keys << orderKey(o, scope);
+            out.orderBy = QStringLiteral("ORDER BY ") + keys.join(QStringLiteral(", "));
+        }
+        const QString limit = limited ? rownumLimitSql(rownum, scope) : QString();
+        if (throughView) {
+            const Capture& c = *scope.capture;
+            QStringList columns;
+            for (qsizetype i = 0; i < c.inner.size(); ++i)
+                columns << c.inner[i] + u" AS "_s + quoteName(u"C"_s + QString::number(i + 1));
+            from = u"(SELECT "_s + (columns.isEmpty() ? u"1"_s : columns.join(u", "_s)) +
+                   u" FROM "_s + from + (where.isEmpty() ? QString() : u" WHERE "_s + where) +
+                   u" LIMIT "_s + limit + u" OFFSET 0) AS "_s + quoteName(kRownumView);
+            where.clear();
+            scope.capture.reset();
+        }
+        QString sql = QStringLiteral("SELECT ") +
+                      (b.distinct ? QStringLiteral("DISTINCT ") : QString()) + items + u" FROM "_s +
+                      from;
+        if (!where.isEmpty())
+            sql += u" WHERE "_s + where;
+        sql += tail;
+        if (limited && !throughView) {
+            sql += u" LIMIT "_s + limit;
+            // SQLite takes no LIMIT inside one operand of UNION and the like.
+            if (!orderBy)
+                sql = u"SELECT * FROM ("_s + sql + u')';
+        }
+        return sql;
+    }
+
+    QString selectList(const QueryBlock& b, const Scope& scope, bool labelItems, bool scalar,
+                       BlockOutput& out)
+    {
         QStringList items;
         for (size_t i = 0; i < b.items.size(); ++i) {
             const SelectItem& item = b.items[i];
             Rendered r = expr(*item.expr, &scope);
             if (i == 0)
-                firstType = r.type;
+                out.firstType = r.type;
             QString name;
-            if (!item.alias.text.isEmpty())
+            if (scalar && i == 0)
+                name = kScalarLabel;
+            else if (!item.alias.text.isEmpty())
                 name = item.alias.text;
             else if (item.expr->kind == Expr::Kind::Column)
                 name = item.expr->names.back().text;
@@ -315,25 +626,27 @@ private:
                 items << r.sql;
                 continue;
             }
-            columns.insert(name, r.type);
-            const bool needsAlias = !item.alias.text.isEmpty()
-                                    || (labelItems && item.expr->kind != Expr::Kind::Column)
-                                    || readsChainedView(*item.expr, &scope);
+            out.columns.insert(name, r.integral ? SqlType::Integer : r.type);
+            const bool needsAlias = !item.alias.text.isEmpty() || (scalar && i == 0) ||
+                                    (labelItems && item.expr->kind != Expr::Kind::Column) ||
+                                    readsChainedView(*item.expr, &scope) ||
+                                    (item.expr->kind == Expr::Kind::Column &&
+                                     (scope.capture || isPseudoColumn(*item.expr)));
             items << (needsAlias ? r.sql + u" AS "_s + quoteName(name) : r.sql);
         }
-        QString out = QStringLiteral("SELECT ") + (b.distinct ? QStringLiteral("DISTINCT ") : QString())
-                      + items.join(QStringLiteral(", ")) + u" FROM "_s + from;
-        if (!where.isEmpty())
-            out += u" WHERE "_s + where;
-        if (!b.groupBy.empty()) {
-            QStringList keys;
-            for (const auto& g : b.groupBy)
-                keys << expr(*g, &scope).sql;
-            out += u" GROUP BY "_s + keys.join(QStringLiteral(", "));
-        }
-        if (b.having)
-            out += u" HAVING "_s + expr(*b.having, &scope).sql;
-        return out;
+        return items.join(QStringLiteral(", "));
+    }
+
+    // The rows a ROWNUM filter keeps, for LIMIT: the number when every bound
+    // is written out, else worked out when the statement runs (parameters).
+    QString rownumLimitSql(const RownumFilter& f, const Scope& scope)
+    {
+        if (f.folded)
+            return QString::number(*f.folded);
+        QStringList args;
+        for (const RownumBound& bound : f.bounds)
+            args << quoteText(bound.op) << expr(*bound.value, &scope).sql;
+        return u"ora_rownum_limit("_s + args.join(u", "_s) + u')';
     }
 
     // Builds the scope of the block, then writes FROM with its joins; \a where
@@ -612,11 +925,15 @@ private:
     // -- expressions --------------------------------------------------------------
     Rendered expr(const Expr& e, const Scope* scope)
     {
+        // A ROWNUM condition became the block's LIMIT; in WHERE it holds.
+        if (!rownumConditions_.empty() && rownumConditions_.count(&e))
+            return {QStringLiteral("1"), SqlType::Unknown};
         switch (e.kind) {
         case Expr::Kind::String:
             return {quoteText(e.text), SqlType::Text};
         case Expr::Kind::Number:
-            return {e.text, SqlType::Number};
+            return {e.text, SqlType::Number,
+                    !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive)};
         case Expr::Kind::Null:
             return {QStringLiteral("NULL"), SqlType::Unknown};
         case Expr::Kind::Param:
@@ -632,7 +949,7 @@ private:
             Rendered a = expr(*e.args[0], scope);
             if (e.text == u"NOT"_s)
                 return {u"(NOT "_s + a.sql + u')', SqlType::Unknown};
-            return {u'(' + e.text + a.sql + u')', SqlType::Number};
+            return {u'(' + e.text + a.sql + u')', SqlType::Number, a.integral};
         }
         case Expr::Kind::Binary:
             return binary(e, scope);
@@ -652,12 +969,27 @@ private:
             return {u'(' + QString(e.negated ? u"NOT "_s : u""_s) + u"EXISTS ("_s
                         + subSelect(*e.sub, scope).sql + u"))"_s,
                     SqlType::Unknown};
-        case Expr::Kind::Subquery: {
+        case Expr::Kind::Subquery:
+            return scalarSubquery(e, scope);
+        }
+        return {};
+    }
+
+    // A subquery as a value must give one row at most: ORA-01427 for a second.
+    // SQLite would take the first, so unless the query cannot return two rows,
+    // its first column goes through ora_single_row.
+    Rendered scalarSubquery(const Expr& e, const Scope* scope)
+    {
+        if (returnsOneRowAtMost(*e.sub)) {
             Rendered r = subSelect(*e.sub, scope);
             return {u'(' + r.sql + u')', r.type};
         }
-        }
-        return {};
+        scalarLabel_ = true;
+        Rendered r = subSelect(*e.sub, scope);
+        scalarLabel_ = false;
+        return {u"(SELECT ora_single_row("_s + quoteName(kScalarLabel) + u") FROM ("_s + r.sql +
+                    u"))"_s,
+                r.type};
     }
 
     Rendered subSelect(const Select& s, const Scope* scope)
@@ -672,10 +1004,12 @@ private:
     {
         if (ctx_.paramType && !ctx_.paramType(e.text))
             throw Error(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(e.text));
-        qsizetype n = params_.indexOf(e.text);
+        // Each name takes one SQLite parameter however often it occurs.
+        qsizetype n = paramNumbers_.value(e.text, -1);
         if (n < 0) {
+            n = params_.size();
             params_ << e.text;
-            n = params_.size() - 1;
+            paramNumbers_.insert(e.text, n);
         }
         return {u'?' + QString::number(n + 1),
                 ctx_.paramType ? paramSqlType(ctx_.paramType(e.text)) : SqlType::Unknown};
@@ -683,13 +1017,36 @@ private:
 
     Rendered column(const Expr& e, const Scope* scope)
     {
+        const Scope* owner = nullptr;
+        Rendered r = columnIn(e, scope, owner);
+        if (!owner || !owner->capture)
+            return r;
+        Capture& c = *owner->capture;
+        int i = c.index.value(r.sql, -1);
+        if (i < 0) {
+            i = int(c.inner.size());
+            c.inner << r.sql;
+            c.index.insert(r.sql, i);
+        }
+        r.sql = quoteName(kRownumView) + u'.' + quoteName(u"C"_s + QString::number(i + 1));
+        return r;
+    }
+
+    // A column as its FROM entry reads it; \a owner receives the scope of
+    // that entry, nullptr for what no table holds.
+    Rendered columnIn(const Expr& e, const Scope* scope, const Scope*& owner)
+    {
         const auto& n = e.names;
         if (n.size() == 1 && !n[0].quoted) {
             if (n[0].text == u"SYSDATE"_s)
                 return {QStringLiteral("ora_sysdate()"), SqlType::Date};
             if (n[0].text == u"USER"_s)
                 return {QStringLiteral("ora_user()"), SqlType::Text};
-            if (n[0].text == u"ROWNUM"_s || n[0].text == u"LEVEL"_s || n[0].text == u"SYSTIMESTAMP"_s)
+            // The rows' numbers in the order they leave WHERE (after the
+            // ROWNUM$ subquery when there is one), before any ORDER BY.
+            if (n[0].text == u"ROWNUM"_s)
+                return {QStringLiteral("row_number() OVER ()"), SqlType::Number, true};
+            if (n[0].text == u"LEVEL"_s || n[0].text == u"SYSTIMESTAMP"_s)
                 throw TranslationError(
                     QStringLiteral("ORA-00900: the embedded database cannot translate %1")
                         .arg(n[0].text));
@@ -702,9 +1059,12 @@ private:
         if (n.size() > 3)
             throw TranslationError(
                 QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(joinNames(n, n.size())));
-        const Source* source = columnSource(scope, e);
+        const Source* source = columnSource(scope, e, &owner);
         const QString& name = n.back().text;
-        const SqlType type = source ? source->known().value(name, SqlType::Unknown) : SqlType::Unknown;
+        SqlType type = source ? source->known().value(name, SqlType::Unknown) : SqlType::Unknown;
+        const bool integral = type == SqlType::Integer;
+        if (integral)
+            type = SqlType::Number;
         if (source && source->chained) {
             const auto found = source->chainedColumns.constFind(name);
             if (found == source->chainedColumns.constEnd())
@@ -713,14 +1073,14 @@ private:
             return *found;
         }
         if (source && !source->sqlAlias.isEmpty())
-            return {quoteName(source->sqlAlias) + u'.' + quoteName(name), type};
+            return {quoteName(source->sqlAlias) + u'.' + quoteName(name), type, integral};
         QString sql;
         if (n.size() == 3)
             sql = quoteName(n[1].text) + u'.' + quoteName(n[2].text);
         else
             for (const Name& part : n)
                 sql += (sql.isEmpty() ? QString() : QStringLiteral(".")) + quoteName(part.text);
-        return {sql, type};
+        return {sql, type, integral};
     }
 
     Rendered call(const Expr& e, const Scope* scope)
@@ -741,13 +1101,37 @@ private:
         QStringList sqlArgs;
         for (const Rendered& a : args)
             sqlArgs << a.sql;
-        QString sql = QString::fromUtf16(b->sqlite) + u'('
-                      + (e.distinct ? QStringLiteral("DISTINCT ") : QString())
-                      + (e.args.empty() && name == u"COUNT"_s ? QStringLiteral("*") : sqlArgs.join(QStringLiteral(", ")))
-                      + u')';
+        const bool integral = integralResult(name, args);
+        QString function = QString::fromUtf16(b->sqlite);
+        // SQLite sums fractions in binary floating point; whole numbers it
+        // sums exactly, so only a NUMBER with decimals takes the decimal sum.
+        if ((name == u"SUM"_s || name == u"AVG"_s) && !(args.size() == 1 && args[0].integral))
+            function = name == u"SUM"_s ? u"ora_sum"_s : u"ora_avg"_s;
+        QString sql = function + u'(' + (e.distinct ? QStringLiteral("DISTINCT ") : QString()) +
+                      (e.args.empty() && name == u"COUNT"_s ? QStringLiteral("*")
+                                                            : sqlArgs.join(QStringLiteral(", "))) +
+                      u')';
         if (e.over)
             sql += u" OVER ("_s + window(*e.over, scope) + u')';
-        return {sql, resultType(*b, args)};
+        return {sql, resultType(*b, args), integral};
+    }
+
+    // Whether a built-in's result is a whole number whenever its arguments are.
+    static bool integralResult(const QString& name, const std::vector<Rendered>& args)
+    {
+        static const QSet<QString> always = {u"COUNT"_s,        u"LENGTH"_s,      u"INSTR"_s,
+                                             u"FLOOR"_s,        u"CEIL"_s,        u"SIGN"_s,
+                                             u"REGEXP_INSTR"_s, u"REGEXP_COUNT"_s};
+        static const QSet<QString> ofArguments = {u"NVL"_s,   u"COALESCE"_s, u"GREATEST"_s,
+                                                  u"LEAST"_s, u"ABS"_s,      u"SUM"_s,
+                                                  u"MIN"_s,   u"MAX"_s,      u"MOD"_s};
+        if (always.contains(name))
+            return true;
+        if ((name == u"ROUND"_s || name == u"TRUNC"_s) && args.size() == 1)
+            return args[0].type == SqlType::Number;
+        return ofArguments.contains(name) && !args.empty() &&
+               std::all_of(args.begin(), args.end(),
+                           [](const Rendered& a) { return a.integral || a.sql == u"NULL"_s; });
     }
 
     QString window(const Window& w, const Scope* scope)
@@ -796,7 +1180,8 @@ private:
             return args.size() >= 3 ? args[2].type : SqlType::Unknown;
         if (name == u"NVL2"_s)
             return args.size() >= 2 ? args[1].type : SqlType::Unknown;
-        if (name == u"TRUNC"_s && !args.empty() && args[0].type != SqlType::Date)
+        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty() &&
+            args[0].type != SqlType::Date)
             return SqlType::Number;
         for (const Rendered& a : args) {
             if (a.type != SqlType::Unknown)
@@ -843,7 +1228,9 @@ private:
         if (op == u"/"_s)
             return {u"ora_div("_s + l.sql + u", "_s + r.sql + u')', SqlType::Number};
         if (op == u"*"_s) {
-            return {u'(' + numeric(l) + u" * "_s + numeric(r) + u')', SqlType::Number};
+            if (l.integral && r.integral)
+                return {u'(' + l.sql + u" * "_s + r.sql + u')', SqlType::Number, true};
+            return {u"ora_mul("_s + numeric(l) + u", "_s + numeric(r) + u')', SqlType::Number};
         }
         coerce({&l, &r});
         return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Unknown};
@@ -856,8 +1243,10 @@ private:
 
     static Rendered additive(const QString& op, const Rendered& l, const Rendered& r)
     {
-        if (l.type == SqlType::Number && r.type == SqlType::Number)
-            return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Number};
+        // Whole numbers add exactly in SQLite; decimals go through the exact
+        // decimal sum, so that 0.1 + 0.2 = 0.3 as on Oracle.
+        if (l.integral && r.integral)
+            return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Number, true};
         SqlType type = SqlType::Number;
         if (l.type == SqlType::Date || r.type == SqlType::Date)
             type = (op == u"-"_s && l.type == SqlType::Date && r.type == SqlType::Date)
@@ -873,6 +1262,12 @@ private:
     {
         QString sql = QStringLiteral("CASE");
         SqlType type = SqlType::Unknown;
+        bool integral = true;
+        const auto result = [&](const Rendered& r) {
+            if (type == SqlType::Unknown)
+                type = r.type;
+            integral = integral && (r.integral || r.sql == u"NULL"_s);
+        };
         size_t i = 0;
         if (e.caseOperand)
             sql += u' ' + expr(*e.args[i++], scope).sql;
@@ -880,17 +1275,15 @@ private:
         for (; i + 1 < pairsEnd + 1 && i < pairsEnd; i += 2) {
             const Rendered when = expr(*e.args[i], scope);
             const Rendered then = expr(*e.args[i + 1], scope);
-            if (type == SqlType::Unknown)
-                type = then.type;
+            result(then);
             sql += u" WHEN "_s + when.sql + u" THEN "_s + then.sql;
         }
         if (e.hasElse) {
             const Rendered otherwise = expr(*e.args.back(), scope);
-            if (type == SqlType::Unknown)
-                type = otherwise.type;
+            result(otherwise);
             sql += u" ELSE "_s + otherwise.sql;
         }
-        return {sql + u" END"_s, type};
+        return {sql + u" END"_s, type, integral && type == SqlType::Number};
     }
 
     Rendered inList(const Expr& e, const Scope* scope)
@@ -938,7 +1331,10 @@ private:
 
     const TranslationContext& ctx_;
     QStringList params_;
+    QHash<QString, qsizetype> paramNumbers_; ///< the place of each name in params_
     TableColumns lastColumns_;
+    std::set<const Expr*> rownumConditions_; // WHERE conditions that became a LIMIT
+    bool scalarLabel_ = false;               // the next block labels its first item SCALAR$
 };
 
 } // namespace
@@ -960,6 +1356,8 @@ QString describe(const Translation& t)
     for (const TranslatedStep& s : t.steps) {
         if (s.kind == TranslatedStep::Kind::SetRole)
             out << QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(s.role);
+        else if (s.kind == TranslatedStep::Kind::AlterSession)
+            out << QStringLiteral("ALTER SESSION SET %1 = %2").arg(s.role, s.password);
         else
             out << s.sql + u';';
     }

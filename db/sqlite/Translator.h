@@ -19,7 +19,13 @@ namespace db::sqlite {
 
 /// What the translator knows of a value's Oracle type; it decides where
 /// Oracle's implicit conversions must be written out for SQLite.
-enum class SqlType { Unknown, Number, Text, Date };
+enum class SqlType {
+    Unknown,
+    Number,
+    Text,
+    Date,
+    Integer ///< a NUMBER column that holds no fractions (NUMBER(p,0), INTEGER); reads as Number
+};
 
 /// The column types of one table or view of the embedded database.
 using TableColumns = QHash<QString, SqlType>;
@@ -38,12 +44,12 @@ struct TranslationContext
 /// One statement to run on SQLite, or a role to enable.
 struct TranslatedStep
 {
-    enum class Kind { Sql, SetRole };
+    enum class Kind { Sql, SetRole, AlterSession };
     Kind kind = Kind::Sql;
     QString sql;        ///< SQLite text; parameter ?N is params[N-1]
     QStringList params; ///< parameter names in capitals
-    QString role;
-    QString password;
+    QString role;       ///< SetRole; AlterSession: the parameter, in capitals
+    QString password;   ///< SetRole; AlterSession: the value
 };
 
 struct Translation

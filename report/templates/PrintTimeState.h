@@ -4,11 +4,10 @@
 
 namespace report {
 
-/// What the print-time handlers of the two layouts read of the report window
-/// while a report is generated: the filter summary as the clerk set it, the
-/// title, the layout and the options. The window hands a fresh copy to every
-/// handler call, so a page header shows the controls as they are at that
-/// moment.
+/// What the print-time handlers of the layouts print of the request: the
+/// filter summary as the clerk set it, the title, the layout and the options.
+/// The report run works it out once from its request, before the report is
+/// generated, so every page header shows the same.
 struct PrintTimeState
 {
     /// A code filter's numeric edit and the name its label shows.
@@ -47,6 +46,14 @@ struct PrintTimeState
     Range packing;           ///< CbEtiqueta, cxDateEtiquetaInicial and Final
     Range movement;          ///< cbMovimento, VarnelDateTimeEdit3 and 4
     Range invoicing;         ///< cbFaturamento, VarnelDateTimeEdit5 and 6
+
+    bool recall = false;   ///< rgTipoImpressaoNovo on "Recolhimento"
+    /// The slaughter lots of the lot filter, one line each with number,
+    /// slaughter day and origin; empty without the filter.
+    QString slaughterLots;
+    /// The line that says the user's rights leave orders out of the list;
+    /// empty when the user sees every order of the company.
+    QString restriction;
 };
 
 } // namespace report

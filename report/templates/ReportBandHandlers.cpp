@@ -86,18 +86,26 @@ constexpr SummaryItems syntheticItems{u"ppLabel65",
                                       u"ppLabel80",
                                       {u"ppLabel81", u"ppLabel94", u"ppLabel91"}};
 
+// What the PDF files of the report name as the program that made them.
+QString moduleName()
+{
+    return u"expedicao"_s;
+}
+
 QString name(const char16_t* item)
 {
     return QString::fromUtf16(item);
 }
 
-// An unticked range prints its caption alone.
+// An unticked range prints its caption alone. A ticked one prints as one
+// text, "01/06/2024 a 30/06/2024", so that its blanks are the same on every
+// page and the range fits as a whole.
 void setRange(engine::Report& report, const char16_t* const (&items)[3],
               const PrintTimeState::Range& range)
 {
-    setText(report, name(items[0]), range.on ? range.from : QString());
-    setText(report, name(items[1]), range.on ? u"a"_s : QString());
-    setText(report, name(items[2]), range.on ? range.to : QString());
+    setText(report, name(items[0]), range.on ? range.from + u" a "_s + range.to : QString());
+    setText(report, name(items[1]), QString());
+    setText(report, name(items[2]), QString());
 }
 
 void fillFilterSummary(engine::Report& report, const SummaryItems& items, const PrintTimeState& s)
@@ -164,10 +172,22 @@ void ReportBandHandlers::attachSintetico(engine::Report& report)
     };
 }
 
+void ReportBandHandlers::attachRecolhimento(engine::Report& report)
+{
+    engine::Report* r = &report;
+    report.setBeforePrint([this, r] { ppRecolhimentoBeforePrint(*r); });
+    report.findBand(u"ppHeaderBand3"_s)->beforePrint = [this, r](const engine::PrintContext&) {
+        ppHeaderBand3BeforePrint(*r);
+    };
+}
+
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    setText(report, u"ppNomeUsuario"_s, tr("Usuário: ") + services_.databaseUser());
+    const QString user = services_.databaseUser();
+    setText(report, u"ppNomeUsuario"_s, tr("Usuário: ") + user);
+    if (!s.synthetic)
+        report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppLabel26"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
     if (!s.synthetic)
         setText(report, u"ppLabel2"_s, s.title);
@@ -177,7 +197,10 @@ void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 void ReportBandHandlers::ppSinteticoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    setText(report, u"ppNomeUsuario1"_s, tr("Usuário: ") + services_.databaseUser());
+    const QString user = services_.databaseUser();
+    setText(report, u"ppNomeUsuario1"_s, tr("Usuário: ") + user);
+    if (s.synthetic)
+        report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppLabel64"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
     if (s.synthetic) {
         setText(report, u"ppLabel1"_s, s.title);
@@ -203,6 +226,24 @@ void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 {
     loadLogo(report, u"ppImage2"_s, logoLoaded2_);
     fillFilterSummary(report, syntheticItems, state_);
+}
+
+// The recall list names the lots it recalls on every page, and says so when
+// the user's rights leave orders of other regions or teams out of it.
+void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
+{
+    const PrintTimeState& s = state_;
+    setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + services_.databaseUser());
+    setText(report, u"ppTituloRecolhimento"_s, s.title);
+    setText(report, u"ppEmpresaRecolhimento"_s, s.companyName);
+    setText(report, u"ppLotesRecolhimento"_s, s.slaughterLots);
+    setText(report, u"ppRestricaoRecolhimento"_s, s.restriction);
+    setVisible(report, {u"ppRestricaoRecolhimento"_s}, !s.restriction.isEmpty());
+}
+
+void ReportBandHandlers::ppHeaderBand3BeforePrint(engine::Report& report)
+{
+    loadLogo(report, u"ppImage3"_s, logoLoaded3_);
 }
 
 // An order without an observation prints its block without the line.

@@ -16,7 +16,7 @@ class Report;
 
 namespace report {
 
-/// The print-time handlers of the two layouts: the title, the user line, the
+/// The print-time handlers of the three layouts: the title, the user line, the
 /// "Região:" or "Equipe:" caption, the company logo, the filter summary of
 /// every page header, the observation line of each order and the shape of
 /// the synthetic break header. They read the PrintTimeState the run worked
@@ -51,6 +51,8 @@ public:
     void attachAnalitico(engine::Report& report);
     /// Installs ppSinteticoBeforePrint and ppHeaderBand2BeforePrint.
     void attachSintetico(engine::Report& report);
+    /// Installs ppRecolhimentoBeforePrint and ppHeaderBand3BeforePrint.
+    void attachRecolhimento(engine::Report& report);
 
     /// The value of a code row of the filter summary: the filter's name, or
     /// "<Todas>" when no code is given.
@@ -63,6 +65,8 @@ private:
     void ppSinteticoBeforePrint(engine::Report& report);
     void ppHeaderBand1BeforePrint(engine::Report& report);
     void ppHeaderBand2BeforePrint(engine::Report& report);
+    void ppRecolhimentoBeforePrint(engine::Report& report);
+    void ppHeaderBand3BeforePrint(engine::Report& report);
     void ppGroupHeaderBand1BeforePrint(engine::Report& report, const engine::PrintContext& row);
     void shapeBreakHeader(engine::Report& report, bool byOrder);
     void loadLogo(engine::Report& report, const QString& image, bool& mark);
@@ -71,6 +75,7 @@ private:
     Services services_;
     bool logoLoaded1_ = false; ///< ppImage1 of the analytic page header
     bool logoLoaded2_ = false; ///< ppImage2 of the synthetic page header
+    bool logoLoaded3_ = false; ///< ppImage3 of the recall list's page header
 };
 
 } // namespace report

@@ -2,9 +2,8 @@
 
 #include "report/TemplateItems.h"
 
-#include "engine/Document.h"
-#include "engine/Error.h"
 #include "engine/Group.h"
+#include "session/Language.h"
 
 namespace report {
 
@@ -55,11 +54,12 @@ struct ReportLayouts::Private
     ReportBandHandlers handlers;
     std::unique_ptr<engine::Report> ppAnalitico;
     std::unique_ptr<engine::Report> ppSintetico;
+    std::unique_ptr<engine::Report> ppRecolhimento;
 };
 
 ReportLayouts::ReportLayouts(ReportBandHandlers::Services services)
     : d(std::make_unique<Private>(
-          Private{ReportBandHandlers(std::move(services)), nullptr, nullptr}))
+          Private{ReportBandHandlers(std::move(services)), nullptr, nullptr, nullptr}))
 {
 }
 
@@ -73,6 +73,13 @@ engine::Report& ReportLayouts::layout(ReportTemplate layout)
             d->handlers.attachAnalitico(*d->ppAnalitico);
         }
         return *d->ppAnalitico;
+    }
+    if (layout == ReportTemplate::ppRecolhimento) {
+        if (!d->ppRecolhimento) {
+            d->ppRecolhimento = engine::Report::load(u":/report/templates/ppRecolhimento.json"_s);
+            d->handlers.attachRecolhimento(*d->ppRecolhimento);
+        }
+        return *d->ppRecolhimento;
     }
     if (!d->ppSintetico) {
         d->ppSintetico = engine::Report::load(u":/report/templates/ppSintetico.json"_s);
@@ -89,22 +96,17 @@ engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource&
     engine::Report& report = layout(which);
     d->handlers.setState(state);
     report.setDataSource(reportPipeline, &boxes);
-    const QString subReport =
-        which == ReportTemplate::ppAnalitico ? u"ppSubReport1"_s : u"ppSubReport2"_s;
-    report.subReport(subReport)->setDataSource(summaryPipeline, &lots);
+    if (which != ReportTemplate::ppRecolhimento) {
+        const QString subReport =
+            which == ReportTemplate::ppAnalitico ? u"ppSubReport1"_s : u"ppSubReport2"_s;
+        report.subReport(subReport)->setDataSource(summaryPipeline, &lots);
+    }
     items.applyTo(report);
     applyDisplayFormats(report, displayFormats);
+    // Numbers and dates as the module's language writes them, not the machine.
+    report.setDisplayFormat(engine::DisplayFormat(session::Language::instance().locale(),
+                                                  u"dd/MM/yyyy"_s, u"HH:mm:ss"_s));
     return report;
-}
-
-void ReportLayouts::writePdf(engine::Report& report, const QString& fileName,
-                             const engine::Report::Progress& progress)
-{
-    const std::unique_ptr<engine::Document> document = report.generate(progress);
-    if (!document)
-        throw engine::Error(
-            u"The report %1 was cancelled before %2 was written"_s.arg(report.name(), fileName));
-    document->writePdf(fileName);
 }
 
 } // namespace report

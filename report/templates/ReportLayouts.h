@@ -18,12 +18,12 @@ namespace report {
 
 class TemplateItems;
 
-/// The two templates of the report (`Report` of the window).
-enum class ReportTemplate { ppAnalitico, ppSintetico };
+/// The three templates of the report (`Report` of the window).
+enum class ReportTemplate { ppAnalitico, ppSintetico, ppRecolhimento };
 
-/// The two layouts of the shipping-check report, ppAnalitico and
-/// ppSintetico, each ending with the slaughter-lot summary, with their
-/// pipelines and print-time handlers. One instance per report run object: the
+/// The layouts of the shipping-check report, ppAnalitico and ppSintetico,
+/// each ending with the slaughter-lot summary, and the recall list
+/// ppRecolhimento, with their pipelines and print-time handlers. One instance per report run object: the
 /// templates are read from the module's resources the first time they are
 /// used and keep the items the window sets from one run to the next.
 class REPORTRUN_EXPORT ReportLayouts
@@ -40,18 +40,13 @@ public:
 
     /// Readies the template of \a layout for any device: the report's rows
     /// \a boxes on ppBDEPipeline1, the slaughter-lot summary \a lots on
-    /// ppBDEPipeline2, the run's template items, the query's display formats
+    /// ppBDEPipeline2 (the recall list names its lots in its header instead), the run's template items, the query's display formats
     /// and the print-time texts. \a boxes and \a lots stay the caller's and
     /// must outlive the template's next generation.
     engine::Report& prepare(ReportTemplate layout, engine::DataSource& boxes,
                             engine::DataSource& lots, const TemplateItems& items,
                             const QHash<QString, QString>& displayFormats,
                             const PrintTimeState& state);
-
-    /// Writes \a report to \a fileName as the printer would get it; the file
-    /// appears complete or not at all. \a progress hears of every page.
-    static void writePdf(engine::Report& report, const QString& fileName,
-                         const engine::Report::Progress& progress = {});
 
 private:
     struct Private;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include <cfloat>
 #include <vector>
 
 using controls::NumberFormat;
@@ -40,6 +41,8 @@ Key typed(char c)
     return {c};
 }
 const Key backspace{0, Qt::Key_Backspace};
+const Key home{0, Qt::Key_Home};
+const Key selectAll{0, Qt::Key_A, Qt::ControlModifier};
 const Key copy{0, Qt::Key_C, Qt::ControlModifier};
 const Key paste{0, Qt::Key_V, Qt::ControlModifier};
 
@@ -148,10 +151,95 @@ const TypingCase typingCases[] = {
     {"TypingReplacesWholeSelection", 2, u"15,00"_s, -1, typedAll("7,5"), u"7,5"_s, 3, 0, 7.5},
     // Copying must never change the field, even with the caret among full decimals.
     {"CopyAmongFullDecimalsChangesNothing", 2, u"12,34"_s, 4, {copy}, u"12,34"_s, 4, 0, 12.34},
+    // A minus alone is still a sign: a digit may only follow it.
+    {"DigitBeforeALoneMinusRefused", 0, u"15"_s, -1, {typed('-'), home, typed('1')}, u"-"_s, 0, 1, 0},
+    // A long double holds 18 digits exactly; the 19th and 20th are refused.
+    {"NineteenthDigitRefused", 0, u""_s, 0, typedAll("99999999999999999999"),
+     u"999999999999999999"_s, 18, 2, 999999999999999999.0},
+    {"DecimalsCountAmongTheDigits", 2, u"12345678901234567"_s, 17, typedAll(",55"),
+     u"12345678901234567,5"_s, 19, 1, 12345678901234567.5},
+    {"LeadingZerosAreNoDigits", 0, u"0"_s, 1, typedAll("123456789012345678"),
+     u"0123456789012345678"_s, 19, 0, 123456789012345678.0},
+    {"CtrlASelectsTheWholeNumber", 2, u"12,34"_s, 2, {selectAll, typed('5')}, u"5"_s, 1, 0, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(NumEdit, Typing, ::testing::ValuesIn(typingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Leaving the field and coming back writes the value in fixed format: that
+// must never change it, whatever the clerk typed.
+struct RoundTripCase
+{
+    const char* name;
+    int decimals;
+    const char* typedText;
+};
+
+class FocusRoundTrip : public NumEditTest, public ::testing::WithParamInterface<RoundTripCase>
+{
+};
+
+TEST_P(FocusRoundTrip, KeepsTheValue)
+{
+    first->setDecimals(GetParam().decimals);
+    first->selectAll();
+    QTest::keyClicks(first, QString::fromLatin1(GetParam().typedText));
+    const long double typedValue = first->value();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(first, Qt::Key_Tab);
+        ASSERT_TRUE(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Backtab);
+        ASSERT_TRUE(first->hasFocus());
+        EXPECT_EQ(first->value(), typedValue) << first->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumEdit, FocusRoundTrip,
+    ::testing::Values(RoundTripCase{"EighteenNines", 0, "999999999999999999"},
+                      RoundTripCase{"TwentyNines", 0, "99999999999999999999"},
+                      RoundTripCase{"TwentyFourDigitCode", 0, "123456789012345678901234"},
+                      RoundTripCase{"LongWithDecimals", 2, "1234567890123456,78"},
+                      RoundTripCase{"NegativeFraction", 6, "-0,000001"},
+                      RoundTripCase{"ThirdOfSomething", 6, "333333333333,333333"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NumEditTest, AValueTooLongForTheFieldSurvivesTheFocus)
+{
+    first->setDecimals(2);
+    first->setValue(1.5e25L);
+    const long double before = first->value();
+    EXPECT_EQ(before, 1.5e25L);
+    second->setFocus();
+    first->setFocus();
+    EXPECT_EQ(first->value(), before);
+}
+
+// A paste passes no typing rule: what it would make of the number is checked.
+TEST_F(NumEditTest, PasteRefusedWhenTheNumberCouldNotHoldIt)
+{
+    struct Case
+    {
+        QString text;
+        int caret;
+        QString clipboard;
+    };
+    const Case cases[] = {
+        {u""_s, 0, u"123456789012345678901234"_s},
+        {u"-15"_s, 0, u"5"_s},
+        {u"15"_s, 2, u"-3"_s},
+    };
+    first->setDecimals(0);
+    for (const Case& c : cases) {
+        first->setText(c.text);
+        first->setCursorPosition(c.caret);
+        first->beeps = 0;
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        press(first, paste);
+        EXPECT_EQ(first->text(), c.text) << c.clipboard.toStdString();
+        EXPECT_EQ(first->beeps, 1) << c.clipboard.toStdString();
+    }
+}
 
 TEST_F(NumEditTest, PastedTextReadsAsItsDigits)
 {
@@ -336,7 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{9.996L, 2, true, u"10,00"_s},
                       // A negative value that rounds to nothing shows no sign.
                       FormatCase{-0.004L, 2, false, u"0,00"_s},
-                      FormatCase{12345678901234567890.0L, 0, false, u"12345678901234567890"_s},
+                      FormatCase{999999999999999999.0L, 0, false, u"999999999999999999"_s},
+                      // Beyond the 18 digits a long double holds exactly.
+                      FormatCase{12345678901234567890.0L, 0, false, u"1,23456789012345679E+19"_s},
+                      FormatCase{1e18L, 0, true, u"1E+18"_s},
                       FormatCase{1.5e25L, 2, false, u"1,5E+25"_s}));
 
 struct ReadCase
@@ -360,6 +451,27 @@ INSTANTIATE_TEST_SUITE_P(NumEdit, Read,
                                            ReadCase{u"1.234.567"_s, 1234567},
                                            ReadCase{u"12,3,4"_s, 12.34L}, ReadCase{u"-15"_s, -15},
                                            ReadCase{u"x-15"_s, 15}, ReadCase{u"-"_s, 0},
-                                           ReadCase{u"1,5E+25"_s, 1.525L}));
+                                           // The exponent form fixed() writes.
+                                           ReadCase{u"1,5E+25"_s, 1.5e25L},
+                                           ReadCase{u"-1,23456789012345679E+19"_s,
+                                                    -1.23456789012345679e19L},
+                                           ReadCase{u"9E+99999"_s, LDBL_MAX},
+                                           ReadCase{u"1E-99999"_s, 0},
+                                           ReadCase{u"E+5"_s, 5}, ReadCase{u"1E+"_s, 1}));
+
+// What fixed() writes reads back to a value that it writes the same way:
+// the value settles after one pass and never drifts.
+TEST(NumberFormatRoundTrip, WrittenTextReadsBackToItself)
+{
+    const NumberFormat format;
+    const long double values[] = {1.0L / 3,  2e17L / 3, 0.1L,     -1e-30L,       LDBL_MAX,
+                                  -LDBL_MAX, 1e18L - 1, 9.995L,   123456.789L,   0};
+    for (const long double v : values) {
+        for (const int decimals : {0, 2, 6}) {
+            const QString written = format.fixed(v, decimals);
+            EXPECT_EQ(format.fixed(format.textToValue(written), decimals), written);
+        }
+    }
+}
 
 } // namespace

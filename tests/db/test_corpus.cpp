@@ -1,27 +1,33 @@
-// Every statement the shipping-check module sends, built as the module builds
-// it, run on the embedded database over the empty schema: a statement the
-// Oracle dialect layer cannot take fails here with its translated text.
+// Every statement the shipping-check module sends, taken from the module's own
+// code - the report's assembly and statement texts, the lookups and the
+// lookup dialog's editing, the session routines, the error window - and run
+// on the embedded database over the empty schema: a statement the Oracle
+// dialect layer cannot take fails here with its translated text.
 
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
 #include "db/ServerRegistry.h"
 #include "db/Value.h"
+#include "errors/ErrorStatements.h"
+#include "forms/TF_Consult_Form5.h"
+#include "lookup/SearchStatement.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "report/FilterLookups.h"
+#include "report/ReportStatements.h"
+#include "report/Statement.h"
+#include "session/SessionStatements.h"
+#include "tests/ReportRequests.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTime>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +36,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using namespace corpus;
+using report::FilterLookup;
+using report::FilterLookups;
+using report::Layout;
+using report::ReportFilters;
+using Params = std::vector<std::pair<QString, db::Value>>;
+
+enum class Run { Open, Execute };
+
+// One statement as the module sends it, and the columns the window or the
+// report template reads from its result.
+struct Statement
+{
+    report::Statement sent;
+    Run run = Run::Open;
+    QStringList columns;
+};
+
+Statement rows(report::Statement sent, QStringList columns = {})
+{
+    return {std::move(sent), Run::Open, std::move(columns)};
+}
+
+Statement rows(const QStringList& lines, const Params& params = {}, QStringList columns = {})
+{
+    report::Statement sent;
+    sent.lines = lines;
+    for (const auto& [name, value] : params)
+        sent.bind(name, value);
+    return rows(std::move(sent), std::move(columns));
+}
+
+Statement command(const QStringList& lines, const Params& params = {})
+{
+    Statement s = rows(lines, params);
+    s.run = Run::Execute;
+    return s;
+}
 
 struct CorpusCase
 {
@@ -48,80 +90,118 @@ std::string caseName(const testing::TestParamInfo<CorpusCase>& info)
     return info.param.name;
 }
 
+// ---------------------------------------------------------------------------
+// The report query and the slaughter-lot summary
+
+// The columns the templates bind, as the server labels them.
+QStringList names(const QString& list)
+{
+    return list.split(u' ', Qt::SkipEmptyParts);
+}
+
+const QStringList analyticColumns =
+    names(u"NUMERO_PEDIDO NUMERO_ROMANEIO DATA_PEDIDO DATA_FATURAMENTO RAZAO_CLIENTE CAIXA "
+          u"PRODUCAO HORA_PRODUCAO COD_PRODUTO DESC_PRODUTO QTDE_LOTE MOVIMENTACAO CODIGO_LINHA "
+          u"DESCRICAO_LINHA Descrição_Agente OBSERVACAO PRATELEIRA TIPO_CLASSIFICACAO "
+          u"CODIGO_CLIENTE CODIGO_MOTORISTA MOTORISTA PLACA NUMERO_CONTAINER CODIGO_AGENTE "
+          u"QUANTIDADE RASTREABILIDADE ID_TABELA_PCP PESO_BRUTO PESO VALIDADE NOTA_SAIDA"_s);
+
+const QStringList syntheticColumns =
+    names(u"NUMERO_PEDIDO NUMERO_ROMANEIO PRODUCAO COD_PRODUTO DESC_PRODUTO QTDE_LOTE "
+          u"CODIGO_LINHA DESCRICAO_LINHA OBSERVACAO QUANTIDADE RASTREABILIDADE PESO_BRUTO PESO "
+          u"VALIDADE NOTA_SAIDA QUEBRA_REL"_s);
+
+const QStringList orderDetailColumns =
+    names(u"CODIGO_CLIENTE RAZAO_CLIENTE CODIGO_MOTORISTA MOTORISTA CODIGO_AGENTE "
+          u"DESCRIÇÃO_AGENTE PLACA NUMERO_CONTAINER"_s);
+
+const QStringList summaryColumns =
+    names(u"DATA_PRODUCAO DATA_ABATE NUMERO_LOTE ORIGEM MENOR_DATA_VALIDADE MAIOR_DATA_VALIDADE"_s);
+
+CorpusCase reportCase(const std::string& name, const ReportFilters& request)
+{
+    return {name, [request] {
+                QStringList columns = request.synthetic() ? syntheticColumns : analyticColumns;
+                if (request.synthetic() && request.order.on)
+                    columns += orderDetailColumns;
+                return rows(requests::reportStatement(request), columns);
+            }};
+}
+
+CorpusCase summaryCase(const std::string& name, const ReportFilters& request)
+{
+    return {name, [request] { return rows(requests::summaryStatement(request), summaryColumns); }};
+}
+
 std::vector<CorpusCase> reportCases()
 {
     std::vector<CorpusCase> cases;
     for (bool regionMode : {true, false}) {
         const std::string mode = regionMode ? "regiao" : "equipe";
+        // The window as it opens: the packing list alone.
+        ReportFilters packingList = requests::packingList(1234);
+        packingList.regionMode = regionMode;
         for (bool rast : {false, true}) {
             const std::string tag = rast ? "_rast" : "";
-            ReportWindow all = everyFilter(true, regionMode);
-            all.cbCodRastreabilidade = rast;
+            cases.push_back(reportCase("analitico_" + mode + tag + "_todos_filtros",
+                                       requests::everyFilter(Layout::Analitico, regionMode, rast)));
+            ReportFilters synth = requests::everyFilter(Layout::Sintetico, regionMode, rast);
+            synth.breakBy = 1;
             cases.push_back(
-                {"analitico_" + mode + tag + "_todos_filtros", [all] { return reportQuery(all); }});
-
-            ReportWindow synth = everyFilter(false, regionMode);
-            synth.cbCodRastreabilidade = rast;
-            synth.rdgQuebra = 1;
-            cases.push_back({"sintetico_" + mode + tag + "_todos_filtros_quebra_pedido",
-                             [synth] { return reportQuery(synth); }});
-            synth.cbPedido = false;
-            synth.rdgQuebra = 0;
-            cases.push_back({"sintetico_" + mode + tag + "_sem_pedido_quebra_linha",
-                             [synth] { return reportQuery(synth); }});
-            ReportWindow packingList; // the window as it opens: packing list alone
-            packingList.regionMode = regionMode;
-            packingList.analytic = false;
-            packingList.cbCodRastreabilidade = rast;
-            cases.push_back({"sintetico_" + mode + tag + "_romaneio",
-                             [packingList] { return reportQuery(packingList); }});
+                reportCase("sintetico_" + mode + tag + "_todos_filtros_quebra_pedido", synth));
+            synth.order.on = false;
+            synth.breakBy = 0;
+            cases.push_back(
+                reportCase("sintetico_" + mode + tag + "_sem_pedido_quebra_linha", synth));
+            ReportFilters synthPackingList = packingList;
+            synthPackingList.layout = Layout::Sintetico;
+            synthPackingList.traceability = rast;
+            cases.push_back(reportCase("sintetico_" + mode + tag + "_romaneio", synthPackingList));
         }
-        ReportWindow packingList;
-        packingList.regionMode = regionMode;
-        cases.push_back({"analitico_" + mode + "_romaneio",
-                         [packingList] { return reportQuery(packingList); }});
+        cases.push_back(reportCase("analitico_" + mode + "_romaneio", packingList));
+        cases.push_back(summaryCase("resumo_abate_" + mode + "_todos_filtros",
+                                    requests::everyFilter(Layout::Analitico, regionMode)));
+        cases.push_back(summaryCase("resumo_abate_" + mode + "_romaneio", packingList));
     }
+    ReportFilters noOrder = requests::packingList(1234);
+    noOrder.productionOrder = {true, 0}; // production order 0 adds no condition
+    cases.push_back(summaryCase("resumo_abate_ordem_producao_zero", noOrder));
+    cases.push_back(reportCase("analitico_ordem_producao_zero", noOrder));
     return cases;
 }
 
+// The window's own statements beside the report query.
 std::vector<CorpusCase> reportWindowCases()
 {
-    ReportWindow noOrder;
-    noOrder.cbOp = true;
-    noOrder.nEdit7 = u"0"_s; // production order 0 adds no condition
+    namespace statements = report::statements;
+    const auto shippedItems = [](const std::string& name, double packingList, double order) {
+        return CorpusCase{"shipped_items_check_" + name, [packingList, order] {
+                              return rows(statements::shippedItems(packingList, order));
+                          }};
+    };
     return {
         {"empresas",
          [] {
-             return stored(
-                 u"empresas.sql"_s, {},
-                 {u"CODIGO_EMPRESA"_s, u"RAZAO_SOCIAL"_s, u"UF"_s, u"CIDADE"_s, u"NOME_EMPRESA"_s});
+             return rows(statements::companies(), {u"CODIGO_EMPRESA"_s, u"RAZAO_SOCIAL"_s, u"UF"_s,
+                                                   u"CIDADE"_s, u"NOME_EMPRESA"_s});
          }},
         {"permissao_regioes",
-         [] { return stored(u"permissao_regioes.sql"_s, {}, {u"VISUALIZAR_REGIOES"_s}); }},
+         [] { return rows(statements::regionPermission(), {u"VISUALIZAR_REGIOES"_s}); }},
         {"filtro_digitacao_pedido",
-         [] {
-             return stored(u"filtro_digitacao_pedido.sql"_s, {{u"codigo_empresa"_s, 1.0}},
-                           {u"FILTRO_DIGITACAO_PEDIDO"_s});
-         }},
+         [] { return rows(statements::orderEntryFilter(1), {u"FILTRO_DIGITACAO_PEDIDO"_s}); }},
         {"linhas_produto",
          [] {
-             return stored(u"linhas_produto.sql"_s, {},
-                           {u"CODIGO_LINHA"_s, u"DESCRICAO"_s, u"SIGLA"_s});
+             return rows(statements::productLines(),
+                         {u"CODIGO_LINHA"_s, u"DESCRICAO"_s, u"SIGLA"_s});
          }},
-        {"shipped_items_check_romaneio", [] { return shippedItemsCheck(1234, 0); }},
-        {"shipped_items_check_pedido", [] { return shippedItemsCheck(0, 55); }},
-        {"shipped_items_check_romaneio_e_pedido", [] { return shippedItemsCheck(1234, 55); }},
+        shippedItems("romaneio", 1234, 0),
+        shippedItems("pedido", 0, 55),
+        shippedItems("romaneio_e_pedido", 1234, 55),
         {"observacoes_romaneio",
          [] {
-             return stored(u"observacoes_romaneio.sql"_s, {{u"SEQUENCIAL_ROMANEIO"_s, 1234.0}},
-                           {u"SEQUENCIAL_PEDIDO"_s, u"OBSERVACAO"_s});
+             return rows(statements::packingListObservations(1234),
+                         {u"SEQUENCIAL_PEDIDO"_s, u"OBSERVACAO"_s});
          }},
-        {"resumo_abate_regiao_todos_filtros",
-         [] { return slaughterLotSummary(everyFilter(true, true)); }},
-        {"resumo_abate_equipe_todos_filtros",
-         [] { return slaughterLotSummary(everyFilter(true, false)); }},
-        {"resumo_abate_romaneio", [] { return slaughterLotSummary(ReportWindow()); }},
-        {"resumo_abate_ordem_producao_zero", [noOrder] { return slaughterLotSummary(noOrder); }},
     };
 }
 
@@ -131,396 +211,167 @@ std::vector<CorpusCase> reportWindowCases()
 // The role password is a deployment setting; this one belongs to the test.
 const QString rolePassword = u"EXPEDICAO01"_s;
 
-Statement lookupValue(const QString& table, const QString& field, const QString& key,
-                      const QString& condition)
-{
-    Statement s;
-    s.lines << u"SELECT "_s + field + u" FROM "_s + table + u" WHERE "_s + key + u" = :1"_s;
-    if (!condition.isEmpty())
-        s.lines << u"AND ("_s + condition + u")"_s;
-    s.params = {{u"1"_s, QString::number(123)}}; // the key value goes as text
-    return s;
-}
-
 std::vector<CorpusCase> sessionCases()
 {
+    namespace ses = session::statements;
+    namespace err = errors::statements;
     return {
-        {"set_role",
-         [] {
-             Statement s = storedCommand(u"set_role.sql"_s);
-             s.lines.last() += rolePassword;
-             return s;
-         }},
-        {"set_nls_parameters", [] { return storedCommand(u"set_nls_parameters.sql"_s); }},
+        {"set_role", [] { return command(ses::setRole(rolePassword)); }},
+        {"set_nls_parameters", [] { return command(ses::setNlsParameters()); }},
         {"set_empresa",
          [] {
-             return storedCommand(u"set_empresa.sql"_s, {{u"empresa"_s, 7.0}});
+             return command(ses::setCompany(), {{u"empresa"_s, 7.0}});
          }},
         {"session_parameters",
          [] {
-             return stored(u"session_parameters.sql"_s, {},
-                           {u"NAME"_s, u"N_VALUE"_s, u"C_VALUE"_s});
+             return rows(ses::sessionParameters(), {}, {u"NAME"_s, u"N_VALUE"_s, u"C_VALUE"_s});
          }},
-        {"session_parameters_delete",
-         [] { return storedCommand(u"session_parameters_delete.sql"_s); }},
+        {"session_parameters_delete", [] { return command(ses::sessionParametersDelete()); }},
         {"company_name",
          [] {
-             return stored(u"company_name.sql"_s, {{u"empresa"_s, 1.0}}, {u"NOME"_s});
+             return rows(ses::companyName(), {{u"empresa"_s, 1.0}}, {u"NOME"_s});
          }},
-        {"company_logo", [] { return stored(u"company_logo.sql"_s, {}, {u"LOGOTIPO"_s}); }},
-        {"database_user", [] { return stored(u"database_user.sql"_s, {}, {u"USER"_s}); }},
-        {"current_company", [] { return stored(u"current_company.sql"_s, {}, {u"EMPRESA"_s}); }},
-        {"server_date_time", [] { return stored(u"server_date_time.sql"_s, {}, {u"Data"_s}); }},
+        {"company_logo", [] { return rows(ses::companyLogo(), {}, {u"LOGOTIPO"_s}); }},
+        {"database_user", [] { return rows(ses::databaseUser(), {}, {u"USER"_s}); }},
+        {"current_company", [] { return rows(ses::currentCompany(), {}, {u"EMPRESA"_s}); }},
+        {"server_date_time", [] { return rows(ses::serverDateTime(), {}, {u"Data"_s}); }},
         {"mensagem_erro",
          [] {
-             return stored(u"mensagem_erro.sql"_s,
-                           {{u"1"_s, u"ORA-00942: table or view does not exist"_s}},
-                           {u"MENSAGEM"_s});
+             return rows(err::errorWording(),
+                         {{u"1"_s, u"ORA-00942: table or view does not exist"_s}}, {u"MENSAGEM"_s});
          }},
-        {"grava_inconsistencia", [] { return storedCommand(u"grava_inconsistencia.sql"_s); }},
-        {"zera_inconsistencia", [] { return storedCommand(u"zera_inconsistencia.sql"_s); }},
+        {"grava_inconsistencia", [] { return command(err::recordInconsistencies()); }},
+        {"zera_inconsistencia", [] { return command(err::clearInconsistencies()); }},
         {"inconsistencias_contabeis",
          [] {
-             return stored(u"inconsistencias_contabeis.sql"_s, {},
-                           {u"CODIGO_EMPRESA"_s, u"DATA"_s, u"CHAVE"_s, u"ESPECIE"_s,
-                            u"DOCUMENTO"_s, u"DESCRICAO_ERRO"_s, u"DESCRICAO"_s});
+             return rows(err::inconsistencyListing(), {},
+                         {u"CODIGO_EMPRESA"_s, u"DATA"_s, u"CHAVE"_s, u"ESPECIE"_s, u"DOCUMENTO"_s,
+                          u"DESCRICAO_ERRO"_s, u"DESCRICAO"_s});
          }},
     };
 }
 
-// The name checks run when a code field of the report window is left.
+// The name checks run when a code field of the report window is left; the
+// key goes as text, as the routine binds it.
 std::vector<CorpusCase> lookupValueCases()
 {
-    struct Check
+    const struct
     {
         const char* name;
-        QString table, field, key, condition;
-    };
-    const std::vector<Check> checks = {
-        {"romaneio",
-         u"ZETRA_VEN.ROMANEIO"_s,
-         u"PLACA_VEICULO ||' - ' || TO_DATE(DATA, 'DD/MM/YYYY')"_s,
-         u"SEQUENCIAL_ROMANEIO"_s,
-         {}},
-        {"pedido", u"ZETRA_VEN.PEDIDO PED, ZETRA_FIN.REGIAO_VENDA REG"_s, u"REG.NOME"_s,
-         u"SEQUENCIAL_PEDIDO"_s, u"PED.SEQUENCIAL_REGIAO_VENDA = REG.SEQUENCIAL_REGIAO_VENDA"_s},
-        {"produto", u"ZETRA_VEN.PRODUTO"_s, u"DESCRICAO"_s, u"CODIGO_PRODUTO"_s, {}},
-        {"cliente", u"ZETRA_VEN.PEDIDO PED, ZETRA_FIN.CLIENTE CLI"_s, u"CLI.RAZAO_SOCIAL"_s,
-         u"CLI.CODIGO_CLIENTE"_s, u"PED.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE"_s},
-        {"agente", u"ZETRA_VEN.PEDIDO PED, ZETRA_FIN.REPRESENTANTE REP"_s, u"REP.RAZAO_SOCIAL"_s,
-         u"REP.CODIGO_REPRESENTANTE"_s, u"PED.CODIGO_REPRESENTANTE = REP.CODIGO_REPRESENTANTE"_s},
-        {"equipe", u"ZETRA_VEN.EQUIPE_VENDA"_s, u"DESCRICAO"_s, u"ID_EQUIPE_VENDA"_s, {}},
-        {"regiao", u"ZETRA_FIN.REGIAO_VENDA"_s, u"NOME"_s, u"SEQUENCIAL_REGIAO_VENDA"_s, {}},
-        {"ordem_producao", u"ZETRA_PCP.TABELA_PCP"_s, u"DESCRICAO"_s, u"ID_TABELA_PCP"_s, {}},
+        FilterLookup lookup;
+        bool regionMode;
+    } checks[] = {
+        {"regiao", FilterLookup::Region, true},
+        {"equipe", FilterLookup::Region, false},
+        {"romaneio", FilterLookup::PackingList, true},
+        {"pedido", FilterLookup::Order, true},
+        {"agente", FilterLookup::Agent, true},
+        {"cliente", FilterLookup::Customer, true},
+        {"produto", FilterLookup::Product, true},
+        {"ordem_producao", FilterLookup::ProductionOrder, true},
     };
     std::vector<CorpusCase> cases;
-    for (const Check& c : checks)
-        cases.push_back({std::string("lookup_value_") + c.name,
-                         [c] { return lookupValue(c.table, c.field, c.key, c.condition); }});
+    for (const auto& c : checks) {
+        const report::NameCheck check = FilterLookups::nameCheck(c.lookup, c.regionMode);
+        cases.push_back({std::string("lookup_value_") + c.name, [check] {
+                             return rows(session::statements::lookupValue(check.table, check.field,
+                                                                          check.keyField,
+                                                                          check.condition),
+                                         {{u"1"_s, QString::number(123)}});
+                         }});
+    }
     return cases;
 }
 
-// Filter lookups, the lookup dialog's wrapping, search and sort
+// ---------------------------------------------------------------------------
+// The window's lookups in the lookup dialog: opening, search and sort
 
-const QString whereMarker = u"/* Clausula WHERE */"_s;
-const QString orderMarker = u"/* Clausula ORDER BY */"_s;
-
-QString quotedIdentifier(QString name)
+// What the search buttons are narrowed by: each earlier filter with a code.
+report::LookupContext narrowing(bool regionMode, int visualizarRegioes = 0)
 {
-    return u"\""_s + name.replace(u"\""_s, u"\"\""_s) + u"\""_s;
+    report::LookupContext c;
+    c.regionMode = regionMode;
+    c.company = 1.0;
+    c.visualizarRegioes = visualizarRegioes;
+    c.region = 3;
+    c.packingList = 1234;
+    c.order = 55;
+    c.agent = 7;
+    return c;
 }
 
-// The values of the earlier filters that narrow a lookup: each checked with a code.
-struct Narrowing
+// The dialog's text as it opens on a lookup of the window.
+report::Statement opened(FilterLookup lookup, const report::LookupContext& context)
 {
-    int nEdit6 = 3, nEdit1 = 1234, nEdit2 = 55, nEdit5 = 7;
-    int empresa = 1;
-};
-
-QString narrowed(const QString& column, int value)
-{
-    return u"%1 = DECODE(%2,0,%1,%2)"_s.arg(column).arg(value);
+    const report::Statement caller = FilterLookups::statement(lookup, context);
+    report::Statement s;
+    s.lines = lookup::TF_PesquisaGlobal5::openingText(caller.lines.join(u'\n'), QString());
+    s.params = caller.params;
+    return s;
 }
 
-const QString flagView =
-    u"(SELECT VISUALIZAR_REGIOES FROM ZETRA_RH.FUNCIONARIO WHERE USERNAME = USER) FU"_s;
-
-QString regionPermission(const QString& column)
+// A search typed in the dialog: its condition in place, its word bound.
+void search(report::Statement& s, const QString& column, lookup::SearchMode mode,
+            lookup::CaseOption option, const QString& word)
 {
-    return u"(((FU.VISUALIZAR_REGIOES = 0) AND EXISTS (SELECT 1 FROM ZETRA_FIN.REGIAO_USUARIO RU "
-           u"WHERE RU.SEQUENCIAL_REGIAO_VENDA = %1 AND RU.USUARIO = USER)) OR "
-           u"(FU.VISUALIZAR_REGIOES = 1))"_s.arg(column);
-}
-
-const QString teamMembership =
-    u"EXISTS (SELECT 1 FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU WHERE EU.ID_EQUIPE_VENDA = "
-    u"PED.ID_EQUIPE_VENDA AND EU.USERNAME = USER)"_s;
-
-const QString shippedItems =
-    u"EXISTS (SELECT 1 FROM ZETRA_VEN.ITEM_PEDIDO_LOTE IPL, ZETRA_VEN.ITEM_PEDIDO IP WHERE "
-    u"IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = "
-    u"PED.SEQUENCIAL_PEDIDO)"_s;
-
-const QString tagReport = u"/*PRG# 344*/"_s;
-
-QString lookupSql(const QString& tag, const QString& select, const QStringList& from,
-                  const QStringList& where, const QString& orderBy = {})
-{
-    QString sql = tag + u" SELECT "_s + select + u" FROM "_s + from.join(u", "_s);
-    if (!where.isEmpty())
-        sql += u" WHERE "_s + where.join(u" AND "_s);
-    if (!orderBy.isEmpty())
-        sql += u" ORDER BY "_s + orderBy;
-    return sql;
-}
-
-QString packingListLookup(bool regionMode, const Narrowing& n)
-{
-    const QString company = u"ROM.CODIGO_EMPRESA = %1"_s.arg(n.empresa);
-    if (regionMode)
-        return lookupSql(
-            tagReport,
-            u"ROM.SEQUENCIAL_ROMANEIO \"Romaneio\", TRUNC(ROM.DATA) \"Data\", REG.NOME \"Região Venda\""_s,
-            {u"ZETRA_VEN.ROMANEIO ROM"_s, u"ZETRA_FIN.REGIAO_VENDA REG"_s, flagView},
-            {u"ROM.SEQUENCIAL_REGIAO_VENDA = REG.SEQUENCIAL_REGIAO_VENDA"_s,
-             narrowed(u"ROM.SEQUENCIAL_REGIAO_VENDA"_s, n.nEdit6), company,
-             regionPermission(u"ROM.SEQUENCIAL_REGIAO_VENDA"_s)},
-            u"ROM.SEQUENCIAL_ROMANEIO DESC"_s);
-    return lookupSql(
-        tagReport,
-        u"DISTINCT ROM.SEQUENCIAL_ROMANEIO \"Romaneio\", TRUNC(ROM.DATA) \"Data\", E.DESCRICAO \"Equipe Venda\""_s,
-        {u"ZETRA_VEN.ROMANEIO ROM"_s, u"ZETRA_VEN.PEDIDO PED"_s, u"ZETRA_VEN.EQUIPE_VENDA E"_s},
-        {u"ROM.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO"_s,
-         u"PED.ID_EQUIPE_VENDA = E.ID_EQUIPE_VENDA"_s, narrowed(u"PED.ID_EQUIPE_VENDA"_s, n.nEdit6),
-         u"ROM.PLACA_VEICULO IS NOT NULL"_s, u"ROM.NUMERO_LACRE IS NOT NULL"_s, company,
-         teamMembership},
-        u"ROM.SEQUENCIAL_ROMANEIO DESC"_s);
-}
-
-QString orderLookup(bool regionMode, const Narrowing& n)
-{
-    QStringList from = {u"ZETRA_VEN.ROMANEIO ROM"_s, u"ZETRA_VEN.PEDIDO PED"_s};
-    QStringList where = {u"ROM.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO"_s};
-    if (regionMode) {
-        from << u"ZETRA_FIN.REGIAO_VENDA REG"_s << flagView;
-        where << u"PED.SEQUENCIAL_REGIAO_VENDA = REG.SEQUENCIAL_REGIAO_VENDA"_s
-              << narrowed(u"PED.SEQUENCIAL_ROMANEIO"_s, n.nEdit1)
-              << narrowed(u"PED.SEQUENCIAL_REGIAO_VENDA"_s, n.nEdit6)
-              << u"PED.CODIGO_EMPRESA = %1"_s.arg(n.empresa)
-              << regionPermission(u"PED.SEQUENCIAL_REGIAO_VENDA"_s);
-    } else {
-        from << u"ZETRA_VEN.EQUIPE_VENDA E"_s;
-        where << u"PED.ID_EQUIPE_VENDA = E.ID_EQUIPE_VENDA"_s
-              << narrowed(u"PED.SEQUENCIAL_ROMANEIO"_s, n.nEdit1)
-              << narrowed(u"PED.ID_EQUIPE_VENDA"_s, n.nEdit6)
-              << u"PED.CODIGO_EMPRESA = %1"_s.arg(n.empresa) << teamMembership;
-    }
-    where << shippedItems;
-    const QString third =
-        regionMode ? u"REG.NOME \"Região Venda\""_s : u"E.DESCRICAO \"Equipe Venda\""_s;
-    return lookupSql(tagReport,
-                     u"PED.SEQUENCIAL_PEDIDO \"Pedido\", ROM.SEQUENCIAL_ROMANEIO \"Romaneio\", "_s +
-                         third,
-                     from, where, u"PED.SEQUENCIAL_PEDIDO DESC"_s);
-}
-
-// The agent and customer lookups: the orders the user may see, narrowed by
-// the region or team and the earlier filters.
-QString orderBasedLookup(const QString& select, QStringList from, QStringList joins,
-                         const QStringList& narrowing, bool regionMode, const Narrowing& n)
-{
-    const QString regionColumn =
-        regionMode ? u"PED.SEQUENCIAL_REGIAO_VENDA"_s : u"PED.ID_EQUIPE_VENDA"_s;
-    if (regionMode)
-        from << flagView;
-    joins << narrowed(regionColumn, n.nEdit6) << narrowing
-          << u"PED.CODIGO_EMPRESA = %1"_s.arg(n.empresa)
-          << (regionMode ? regionPermission(regionColumn) : teamMembership);
-    return lookupSql(tagReport, select, from, joins, u"PED.SEQUENCIAL_PEDIDO DESC"_s);
-}
-
-QString agentLookup(bool regionMode, const Narrowing& n)
-{
-    return orderBasedLookup(
-        u"DISTINCT PED.CODIGO_REPRESENTANTE \"Agente\", REP.razao_social \"Descrição\", "
-        u"PED.SEQUENCIAL_ROMANEIO \"Romaneio\", PED.SEQUENCIAL_PEDIDO \"Pedido\""_s,
-        {u"ZETRA_VEN.PEDIDO PED"_s, u"ZETRA_FIN.REPRESENTANTE REP"_s},
-        {u"PED.CODIGO_REPRESENTANTE = REP.CODIGO_REPRESENTANTE"_s},
-        {narrowed(u"PED.SEQUENCIAL_ROMANEIO"_s, n.nEdit1),
-         narrowed(u"PED.SEQUENCIAL_PEDIDO"_s, n.nEdit2)},
-        regionMode, n);
-}
-
-QString customerLookup(bool regionMode, const Narrowing& n)
-{
-    return orderBasedLookup(
-        u"DISTINCT CLI.CODIGO_CLIENTE \"Código\", CLI.RAZAO_SOCIAL \"Cliente\", "
-        u"PED.SEQUENCIAL_ROMANEIO \"Romaneio\", PED.SEQUENCIAL_PEDIDO \"Pedido\", "
-        u"ped.codigo_representante \"Agente\""_s,
-        {u"ZETRA_VEN.PEDIDO PED"_s, u"ZETRA_FIN.CLIENTE CLI"_s, u"zetra_fin.representante rep"_s},
-        {u"PED.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE"_s,
-         u"ped.codigo_representante = rep.codigo_representante"_s},
-        {narrowed(u"PED.SEQUENCIAL_ROMANEIO"_s, n.nEdit1),
-         narrowed(u"PED.SEQUENCIAL_PEDIDO"_s, n.nEdit2),
-         narrowed(u"PED.CODIGO_REPRESENTANTE"_s, n.nEdit5)},
-        regionMode, n);
-}
-
-QString productLookup(bool regionMode, const Narrowing& n)
-{
-    QStringList from = {u"ZETRA_VEN.PEDIDO PED"_s, u"ZETRA_VEN.ITEM_PEDIDO IPE"_s,
-                        u"ZETRA_VEN.ITEM_PEDIDO_LOTE IPL"_s, u"ZETRA_VEN.PRODUTO PRD"_s};
-    if (regionMode)
-        from << flagView;
-    return lookupSql(
-        tagReport,
-        u"DISTINCT PRD.CODIGO_PRODUTO \"Produto\", PRD.DESCRICAO \"Descrição\", "
-        u"PED.SEQUENCIAL_PEDIDO \"Pedido\""_s,
-        from,
-        {u"PED.SEQUENCIAL_PEDIDO = IPE.SEQUENCIAL_PEDIDO"_s,
-         u"IPE.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"_s,
-         u"IPL.SEQUENCIAL_PRODUTO = PRD.SEQUENCIAL_PRODUTO"_s,
-         narrowed(u"PED.SEQUENCIAL_ROMANEIO"_s, n.nEdit1),
-         narrowed(u"PED.SEQUENCIAL_PEDIDO"_s, n.nEdit2),
-         u"PED.CODIGO_EMPRESA = %1"_s.arg(n.empresa),
-         regionMode ? regionPermission(u"PED.SEQUENCIAL_REGIAO_VENDA"_s) : teamMembership},
-        u"PED.SEQUENCIAL_PEDIDO, PRD.CODIGO_PRODUTO"_s);
-}
-
-// The region or team lookup; in region mode a user whose flag is 1 sees all.
-QString regionLookup(bool regionMode, bool seesAllRegions)
-{
-    const QString tag = u"/*PRG #6134*/"_s;
-    if (!regionMode)
-        return lookupSql(tag, u"e.id_equipe_venda \"Código\", e.Descricao \"Descricao\""_s,
-                         {u"zetra_ven.equipe_venda e"_s, u"zetra_ven.equipe_venda_usuario eu"_s},
-                         {u"e.id_equipe_venda = eu.id_equipe_venda"_s, u"eu.username = user"_s});
-    if (seesAllRegions)
-        return lookupSql(tag, u"SEQUENCIAL_REGIAO_VENDA \"Código\", NOME \"Nome\""_s,
-                         {u"ZETRA_FIN.REGIAO_VENDA"_s}, {});
-    return lookupSql(
-        tag, u"rv.sequencial_regiao_venda \"Código\", nome \"Descricao\""_s,
-        {u"zetra_fin.regiao_venda rv"_s, u"zetra_fin.regiao_usuario ru"_s},
-        {u"rv.sequencial_regiao_venda = ru.sequencial_regiao_venda"_s, u"ru.usuario = user"_s});
-}
-
-QString productionOrderLookup(const Narrowing& n)
-{
-    return lookupSql(u"/*PRG #7852*/"_s, u"T.ID_TABELA_PCP \"Número\", T.DESCRICAO \"Descrição\""_s,
-                     {u"ZETRA_PCP.TABELA_PCP T"_s}, {u"T.codigo_empresa = %1"_s.arg(n.empresa)});
-}
-
-// The lookup dialog's text after it opens on a caller's statement.
-QStringList wrappedForLookup(const QString& sql)
-{
-    return {u"SELECT * FROM ("_s, sql, u")"_s, whereMarker, orderMarker};
-}
-
-qsizetype lastLineWith(const QStringList& lines, const QString& marker, qsizetype from = 0)
-{
-    for (qsizetype i = lines.size() - 1; i >= from; --i)
-        if (lines[i].contains(marker))
-            return i;
-    return -1;
-}
-
-enum class Letters { Upper, Lower, Identical };
-
-// The dialog's search: the condition between the markers replaces the last one.
-void searchLookup(QStringList& lines, const QString& column, const QString& op, Letters letters)
-{
-    const qsizetype where = lastLineWith(lines, whereMarker);
-    const qsizetype order = lastLineWith(lines, orderMarker);
-    if (where >= 0 && order > where)
-        lines.remove(where, order - where);
-    QString operand = quotedIdentifier(column);
-    if (letters == Letters::Upper)
-        operand = u"UPPER("_s + operand + u")"_s;
-    if (letters == Letters::Lower)
-        operand = u"LOWER("_s + operand + u")"_s;
-    lines.insert(where, whereMarker);
-    lines.insert(where + 1, u"WHERE "_s + operand + u" "_s + op + u" :WORD_SEARCH"_s);
-}
-
-// The lookup dialog's column-title sort: the ordering after the marker is replaced.
-void sortLookup(QStringList& lines, const QString& column)
-{
-    const qsizetype order = lastLineWith(lines, orderMarker);
-    if (order >= 0)
-        lines.remove(order, lines.size() - order);
-    lines << orderMarker << u"ORDER BY "_s + quotedIdentifier(column);
-}
-
-// The base window's column-title sort, which also takes statements without markers.
-void clickTitle(QStringList& lines, const QString& field)
-{
-    const qsizetype order = lastLineWith(lines, orderMarker, 1);
-    if (order >= 0)
-        lines.remove(order, lines.size() - order);
-    else
-        lines << whereMarker;
-    lines << orderMarker << u"ORDER BY "_s + quotedIdentifier(field);
+    const lookup::SearchCondition condition =
+        lookup::SearchStatement::condition(column, mode, option, word);
+    lookup::SearchStatement::placeCondition(s.lines, condition.line);
+    s.bind(lookup::SearchStatement::parameterName(), condition.value);
 }
 
 struct Lookup
 {
     std::string name;
-    QString sql;
-    QStringList headings;
-    int defaultField; // 1-based
-    QString pattern;  // the search mode's pattern around the word: "%1%", "%%1", "%%1%"
+    FilterLookup lookup;
+    report::LookupContext context;
+    QStringList headings; // the columns the dialog lists, as the server labels them
 };
-
-const QString startsWith = u"%1%"_s;
-const QString endsWith = u"%%1"_s;
-const QString containing = u"%%1%"_s;
 
 std::vector<Lookup> lookups()
 {
-    const Narrowing n;
     std::vector<Lookup> list;
     for (bool region : {true, false}) {
         const std::string mode = region ? "_regiao" : "_equipe";
         const QString regionHeading = region ? u"Região Venda"_s : u"Equipe Venda"_s;
+        const report::LookupContext c = narrowing(region);
         list.push_back({"romaneio" + mode,
-                        packingListLookup(region, n),
-                        {u"Romaneio"_s, u"Data"_s, regionHeading},
-                        3,
-                        startsWith});
-        list.push_back({"pedido" + mode,
-                        orderLookup(region, n),
-                        {u"Pedido"_s, u"Romaneio"_s, regionHeading},
-                        3,
-                        startsWith});
+                        FilterLookup::PackingList,
+                        c,
+                        {u"Romaneio"_s, u"Data"_s, regionHeading}});
+        list.push_back(
+            {"pedido" + mode, FilterLookup::Order, c, {u"Pedido"_s, u"Romaneio"_s, regionHeading}});
         list.push_back({"agente" + mode,
-                        agentLookup(region, n),
-                        {u"Agente"_s, u"Descrição"_s, u"Romaneio"_s, u"Pedido"_s},
-                        2,
-                        containing});
+                        FilterLookup::Agent,
+                        c,
+                        {u"Agente"_s, u"Descrição"_s, u"Romaneio"_s, u"Pedido"_s}});
         list.push_back({"cliente" + mode,
-                        customerLookup(region, n),
-                        {u"Código"_s, u"Cliente"_s, u"Romaneio"_s, u"Pedido"_s, u"Agente"_s},
-                        2,
-                        containing});
+                        FilterLookup::Customer,
+                        c,
+                        {u"Código"_s, u"Cliente"_s, u"Romaneio"_s, u"Pedido"_s, u"Agente"_s}});
         list.push_back({"produto" + mode,
-                        productLookup(region, n),
-                        {u"Produto"_s, u"Descrição"_s, u"Pedido"_s},
-                        2,
-                        startsWith});
+                        FilterLookup::Product,
+                        c,
+                        {u"Produto"_s, u"Descrição"_s, u"Pedido"_s}});
     }
     list.push_back(
-        {"equipe", regionLookup(false, false), {u"Código"_s, u"Descricao"_s}, 2, endsWith});
+        {"equipe", FilterLookup::Region, narrowing(false), {u"Código"_s, u"Descricao"_s}});
     list.push_back(
-        {"regiao_todas", regionLookup(true, true), {u"Código"_s, u"Nome"_s}, 2, endsWith});
+        {"regiao_todas", FilterLookup::Region, narrowing(true, 1), {u"Código"_s, u"Nome"_s}});
     list.push_back({"regiao_do_usuario",
-                    regionLookup(true, false),
-                    {u"Código"_s, u"Descricao"_s},
-                    2,
-                    endsWith});
-    list.push_back(
-        {"ordem_producao", productionOrderLookup(n), {u"Número"_s, u"Descrição"_s}, 2, containing});
+                    FilterLookup::Region,
+                    narrowing(true, 0),
+                    {u"Código"_s, u"Descricao"_s}});
+    list.push_back({"ordem_producao",
+                    FilterLookup::ProductionOrder,
+                    narrowing(true),
+                    {u"Número"_s, u"Descrição"_s}});
     return list;
 }
+
+// The first modes of the dialog's mode list, which the lookups' settings name.
+const lookup::SearchMode firstModes[] = {
+    lookup::SearchMode::Iniciado, lookup::SearchMode::Finalizado, lookup::SearchMode::Contendo};
 
 // Opening, a search in the lookup's initial column and mode with the word
 // typed in small letters, then a sort by the code column.
@@ -529,18 +380,21 @@ std::vector<CorpusCase> lookupCases()
     std::vector<CorpusCase> cases;
     for (const Lookup& l : lookups()) {
         cases.push_back({"lookup_" + l.name + "_abre",
-                         [l] { return rowQuery(wrappedForLookup(l.sql), {}, l.headings); }});
+                         [l] { return rows(opened(l.lookup, l.context), l.headings); }});
         auto searched = [l] {
-            Statement s = rowQuery(wrappedForLookup(l.sql), {}, l.headings);
-            searchLookup(s.lines, l.headings[l.defaultField - 1], u"LIKE"_s, Letters::Upper);
-            s.params = {{u"WORD_SEARCH"_s, l.pattern.arg(u"sul"_s.toUpper())}};
+            const report::LookupSettings settings = FilterLookups::settings(l.lookup);
+            report::Statement s = opened(l.lookup, l.context);
+            search(s, l.headings[settings.defaultField - 1],
+                   firstModes[settings.defaultOperator - 1], lookup::CaseOption::Maiusculas,
+                   u"sul"_s);
             return s;
         };
-        cases.push_back({"lookup_" + l.name + "_pesquisa", searched});
+        cases.push_back({"lookup_" + l.name + "_pesquisa",
+                         [l, searched] { return rows(searched(), l.headings); }});
         cases.push_back({"lookup_" + l.name + "_pesquisa_ordena", [l, searched] {
-                             Statement s = searched();
-                             sortLookup(s.lines, l.headings[0]);
-                             return s;
+                             report::Statement s = searched();
+                             lookup::SearchStatement::placeOrdering(s.lines, l.headings[0]);
+                             return rows(s, l.headings);
                          }});
     }
     return cases;
@@ -550,58 +404,64 @@ std::vector<CorpusCase> lookupCases()
 // letter cases and the comparison modes, on a numeric and a text column.
 std::vector<CorpusCase> lookupSearchOptionCases()
 {
+    using lookup::CaseOption;
+    using lookup::SearchMode;
     struct Option
     {
         std::string name;
-        QString column, op;
-        Letters letters;
+        QString column;
+        SearchMode mode;
+        CaseOption option;
         QString word;
     };
     const std::vector<Option> options = {
-        {"minusculas_contendo", u"Cliente"_s, u"LIKE"_s, Letters::Lower, u"%silva%"_s},
-        {"identico_contendo", u"Cliente"_s, u"LIKE"_s, Letters::Identical, u"%Silva%"_s},
-        {"identico_igual", u"Pedido"_s, u"="_s, Letters::Identical, u"55"_s},
-        {"identico_menor", u"Pedido"_s, u"<"_s, Letters::Identical, u"55"_s},
-        {"identico_menor_igual", u"Pedido"_s, u"<="_s, Letters::Identical, u"55"_s},
-        {"maiusculas_maior", u"Pedido"_s, u">"_s, Letters::Upper, u"55"_s},
-        {"maiusculas_maior_igual", u"Cliente"_s, u">="_s, Letters::Upper, u"M"_s},
-        {"minusculas_diferente", u"Cliente"_s, u"<>"_s, Letters::Lower, u"ção"_s},
+        {"minusculas_contendo", u"Cliente"_s, SearchMode::Contendo, CaseOption::Minusculas,
+         u"Silva"_s},
+        {"identico_contendo", u"Cliente"_s, SearchMode::Contendo, CaseOption::Identico, u"Silva"_s},
+        {"identico_igual", u"Pedido"_s, SearchMode::Equal, CaseOption::Identico, u"55"_s},
+        {"identico_menor", u"Pedido"_s, SearchMode::Less, CaseOption::Identico, u"55"_s},
+        {"identico_menor_igual", u"Pedido"_s, SearchMode::LessOrEqual, CaseOption::Identico,
+         u"55"_s},
+        {"maiusculas_maior", u"Pedido"_s, SearchMode::Greater, CaseOption::Maiusculas, u"55"_s},
+        {"maiusculas_maior_igual", u"Cliente"_s, SearchMode::GreaterOrEqual, CaseOption::Maiusculas,
+         u"M"_s},
+        {"minusculas_diferente", u"Cliente"_s, SearchMode::NotEqual, CaseOption::Minusculas,
+         u"ção"_s},
     };
     std::vector<CorpusCase> cases;
     for (const Option& o : options)
         cases.push_back({"lookup_cliente_" + o.name, [o] {
-                             Statement s =
-                                 rowQuery(wrappedForLookup(customerLookup(true, Narrowing())),
-                                          {{u"WORD_SEARCH"_s, o.word}});
-                             searchLookup(s.lines, o.column, o.op, o.letters);
-                             return s;
+                             report::Statement s = opened(FilterLookup::Customer, narrowing(true));
+                             search(s, o.column, o.mode, o.option, o.word);
+                             return rows(s);
                          }});
     return cases;
 }
 
+// The base window's column-title sort, which also takes statements without
+// markers, on the production-order lookup.
 std::vector<CorpusCase> titleClickCases()
 {
-    const QString sql = productionOrderLookup(Narrowing());
+    const auto clicked = [](report::Statement s, const QStringList& fields) {
+        for (const QString& field : fields)
+            forms::TF_Consult_Form5::orderByTitle(s.lines, field);
+        return rows(s);
+    };
+    const auto plain = [] {
+        return FilterLookups::statement(FilterLookup::ProductionOrder, narrowing(true));
+    };
     return {
-        {"clique_titulo_sem_marcadores",
-         [sql] {
-             Statement s = rowQuery({sql});
-             clickTitle(s.lines, u"Descrição"_s);
-             return s;
-         }},
+        {"clique_titulo_sem_marcadores", [=] { return clicked(plain(), {u"Descrição"_s}); }},
         {"clique_titulo_duas_vezes",
-         [sql] {
-             Statement s = rowQuery({sql});
-             clickTitle(s.lines, u"Número"_s);
-             clickTitle(s.lines, u"Descrição"_s);
-             return s;
+         [=] {
+             return clicked(plain(), {u"Número"_s, u"Descrição"_s});
          }},
         {"clique_titulo_apos_pesquisa",
-         [sql] {
-             Statement s = rowQuery(wrappedForLookup(sql), {{u"WORD_SEARCH"_s, u"%CORTE%"_s}});
-             searchLookup(s.lines, u"Descrição"_s, u"LIKE"_s, Letters::Upper);
-             clickTitle(s.lines, u"Número"_s);
-             return s;
+         [=] {
+             report::Statement s = opened(FilterLookup::ProductionOrder, narrowing(true));
+             search(s, u"Descrição"_s, lookup::SearchMode::Contendo, lookup::CaseOption::Maiusculas,
+                    u"corte"_s);
+             return clicked(s, {u"Número"_s});
          }},
     };
 }
@@ -666,7 +526,7 @@ QStringList parameterNames(const QStringList& lines)
     return names;
 }
 
-std::string unboundParameters(const Statement& s)
+std::string unboundParameters(const report::Statement& s)
 {
     QStringList unbound = parameterNames(s.lines);
     for (const auto& [name, value] : s.params)
@@ -702,12 +562,10 @@ protected:
 TEST_P(Corpus, RunsOnTheEmbeddedDatabase)
 {
     const Statement statement = GetParam().build();
-    ASSERT_EQ(unboundParameters(statement), "");
+    ASSERT_EQ(unboundParameters(statement.sent), "");
 
     db::Query query(*connection);
-    query.sql() = statement.lines;
-    for (const auto& [name, value] : statement.params)
-        query.bind(name, value);
+    statement.sent.applyTo(query);
     try {
         if (statement.run == Run::Open)
             query.open();

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,4 +109,47 @@ TEST(Query, FailuresLeaveTheQueryClosedAndUsable)
     EXPECT_FALSE(q.isOpen());
 }
 
+// Opening never makes a plant: a mistyped path is an error naming it. Only
+// createEmbedded makes one, new, and for its owner's eyes only.
+TEST(Connection, OnlyCreateEmbeddedMakesADatabaseFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.db"));
+    try {
+        db::Connection::openEmbedded(path, QStringLiteral("CONFERENTE"));
+        ADD_FAILURE() << "a missing plant was opened";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("ORA-12154: the embedded database %1 does not exist").arg(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    db::Connection::createEmbedded(path, QStringLiteral("CONFERENTE"))
+        ->executeNative(QStringLiteral("CREATE TABLE T (A NUMBER)"));
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_THROW(db::Connection::createEmbedded(path, QStringLiteral("CONFERENTE")), db::Error);
+    EXPECT_NO_THROW(db::Connection::openEmbedded(path, QStringLiteral("CONFERENTE")));
+}
+
 } // namespace
+
+// A product-line filter of tens of thousands of codes: every name bound once,
+// rebinding a name replaces its value, and the statement runs whole.
+TEST(Query, ThousandsOfParametersBindAndRun)
+{
+    auto c = openPlant();
+    db::Query q(*c);
+    QStringList names;
+    for (int i = 1; i <= 33000; ++i) {
+        names << QStringLiteral(":LINHA_%1").arg(i);
+        q.bind(names.last(), double(i % 2 == 0 ? 7 : 100000 + i));
+    }
+    q.bind(QStringLiteral("LINHA_1"), 12.0); // replaces the first value
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZETRA_VEN.LINHA WHERE TO_NUMBER(CODIGO_LINHA) IN (") +
+             names.join(u", ") + u')');
+    q.open();
+    EXPECT_EQ(q.value(0).toInt(), 2); // '007' by the even codes, '12' by the first
+    EXPECT_EQ(q.param(QStringLiteral(":LINHA_1")).toDouble(), 12.0);
+}

@@ -208,7 +208,7 @@ TEST(Layout, LargeReportKeepsEveryPage)
     engine::MemoryDataSource rows({u"L"_s, u"P"_s, u"D"_s, u"V"_s});
     for (int i = 0; i < 20000; ++i)
         rows.append(
-            {u"line %1"_s.arg(i / 1000), u"box %1 of the day's shipment"_s.arg(i), u"d"_s, 1});
+            {u"line %1"_s.arg(i / 1000), u"box %1"_s.arg(i), u"d"_s, 1});
     report->setDataSource(u"rows"_s, &rows);
     const auto doc = report->generate();
     // 297 - 10 margins - 5 footer - 5 header = 277 mm: 55 bands of 5 mm a page.
@@ -216,7 +216,7 @@ TEST(Layout, LargeReportKeepsEveryPage)
     const int last = doc->pageCount() - 1;
     EXPECT_EQ(pageLines(*doc, last).last(), u"p%1/%1"_s.arg(last + 1));
     EXPECT_TRUE(pageLines(*doc, last).contains(u"TOTAL 20000"_s));
-    EXPECT_EQ(pageLines(*doc, 0).value(2), u"line 0 box 0 of the day's shipment d 1"_s);
+    EXPECT_EQ(pageLines(*doc, 0).value(2), u"line 0 box 0 d 1"_s);
 }
 
 } // namespace

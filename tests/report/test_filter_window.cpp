@@ -33,7 +33,7 @@ namespace {
 const char* const linePlant = R"sql(
 INSERT INTO "ZETRA_VEN.LINHA" (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO, SIGLA) VALUES
   (3, '3', 'Cortes Especiais', 'CE'), (4, '10', 'Aves', 'AV'), (5, '7', 'Miúdos', 'MI');
-INSERT INTO "ZETRA_FIN.CLIENTE" VALUES (503, 'Cliente Sem Pedido');
+INSERT INTO "ZETRA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (503, 'Cliente Sem Pedido');
 )sql";
 
 class FilterWindow : public ::testing::Test

@@ -185,10 +185,10 @@ const QStringList everyReportLine = {
     u"  AND LIN.CODIGO_LINHA IN (:LINHA_1, :LINHA_2, :LINHA_3)"_s,
 };
 const QStringList everyReportDateLine = {
-    u"  AND LE.DATA_IMPRESSA between TO_DATE('10/05/2024', 'DD/MM/YYYY') AND TO_DATE('11/05/2024', 'DD/MM/YYYY')"_s,
+    u"  AND LE.DATA_IMPRESSA between TO_DATE('10/05/2024', 'DD/MM/YYYY') AND TO_DATE('11/05/2024', 'DD/MM/YYYY') + 0.99999"_s,
     u"  AND LE.DATA_ETIQUETA between :DT_ETQ_INI and :DT_ETQ_FIM + 0.99999"_s,
     u"  AND IPL.DATA_MOVIMENTACAO between :DT_MOVIM_INI and :DT_MOVIM_FIM"_s,
-    u"  AND PED.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM"_s,
+    u"  AND PED.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM + 0.99999"_s,
     u"  AND SUBSTR(IPL.NUMERO_CAIXA,(LENGTH(IPL.NUMERO_CAIXA) - 2), 3) = :UNID_FABRIL"_s,
 };
 
@@ -365,7 +365,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
     }
 }
 
-TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
+TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
 {
     const QStringList base = {
         u"SELECT v.data_impressa data_producao,"_s,
@@ -404,10 +404,10 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
           u"  AND V.CODIGO_PRODUTO = :COD_PROD"_s,
           u"  AND V.CODIGO_LINHA IN (:LINHA_1, :LINHA_2, :LINHA_3)"_s,
           u"  AND V.NUMERO_CAIXA = :CAIXA"_s,
-          u"  AND V.DATA_IMPRESSA between TO_DATE('10/05/2024', 'DD/MM/YYYY') AND TO_DATE('11/05/2024', 'DD/MM/YYYY')"_s,
+          u"  AND V.DATA_IMPRESSA between TO_DATE('10/05/2024', 'DD/MM/YYYY') AND TO_DATE('11/05/2024', 'DD/MM/YYYY') + 0.99999"_s,
           u"  AND V.DATA_ETIQUETA between :DT_ETQ_INI and :DT_ETQ_FIM + 0.99999"_s,
           u"  AND V.DATA_MOVIMENTACAO between :DT_MOVIM_INI and :DT_MOVIM_FIM"_s,
-          u"  AND V.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM"_s,
+          u"  AND V.DATA_FATURAMENTO between :DT_FATURA_INI and :DT_FATURA_FIM + 0.99999"_s,
           u"  AND SUBSTR(V.NUMERO_CAIXA,(LENGTH(V.NUMERO_CAIXA) - 2), 3) = :UNID_FABRIL"_s,
           u"  AND V.ID_TABELA_PCP = DECODE(:ID_TABELA_PCP,0, V.ID_TABELA_PCP,:ID_TABELA_PCP)"_s},
          Params{{u"SEQUENCIAL_REGIAO_VENDA"_s, 3.0}} + everyParam +
@@ -419,7 +419,7 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
          {{u"ID_EQUIPE_VENDA"_s, 3.0}}},
         {"a production range alone, with production order 0: no other condition",
          onlyProduction,
-         {u"  AND V.DATA_IMPRESSA between TO_DATE('01/12/2024', 'DD/MM/YYYY') AND TO_DATE('31/12/2024', 'DD/MM/YYYY')"_s},
+         {u"  AND V.DATA_IMPRESSA between TO_DATE('01/12/2024', 'DD/MM/YYYY') AND TO_DATE('31/12/2024', 'DD/MM/YYYY') + 0.99999"_s},
          {}},
     };
     for (const Case& c : cases) {
@@ -431,6 +431,29 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndItsTail)
         expectLines(s.lines, base + c.lines + tail);
         EXPECT_EQ(s.params, c.params);
     }
+
+    // The whole summary the report run sends: the filters, then the order's
+    // company and the user's sales team, then the tail.
+    ReportFilters packingList;
+    packingList.company = 2.0;
+    packingList.regionMode = false;
+    packingList.packingList = {true, 900};
+    const report::Statement whole = ReportQueryAssembly::summaryStatement(packingList);
+    expectLines(whole.lines,
+                base +
+                    QStringList{
+                        u"  AND V.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s,
+                        u"  AND EXISTS (SELECT 1"_s,
+                        u"                FROM ZETRA_VEN.PEDIDO PED"_s,
+                        u"               WHERE PED.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO"_s,
+                        u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)"_s,
+                        u"  AND EXISTS (SELECT 1"_s,
+                        u"                FROM ZETRA_VEN.EQUIPE_VENDA_USUARIO EU"_s,
+                        u"               WHERE EU.ID_EQUIPE_VENDA = V.ID_EQUIPE_VENDA"_s,
+                        u"                 AND EU.USERNAME = USER)"_s,
+                    } +
+                    tail);
+    EXPECT_EQ(whole.params, (Params{{u"SEQ_ROM"_s, 900.0}, {u"EMPRESA"_s, 2.0}}));
 }
 
 TEST(ProductLines, EachCodeIsANumericParameterAndABadListStopsBeforeAnyLine)

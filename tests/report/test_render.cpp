@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,16 @@ TEST_F(Render, PdfWithoutAnyDisplay)
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     EXPECT_TRUE(libraries.contains(u"libQt6Gui"_s)) << libraries.toStdString();
     EXPECT_FALSE(libraries.contains(u"libQt6Widgets"_s)) << libraries.toStdString();
+}
+
+// A one-day range of production or invoicing dates takes that day whole, as
+// the packing-date range always has: the orders were invoiced at noon.
+TEST_F(Render, OneDayRangesTakeTheWholeDay)
+{
+    const QStringList invoiced = csv({u"--faturamento"_s, u"03/01/2025,03/01/2025"_s});
+    ASSERT_GT(invoiced.size(), 1);
+    EXPECT_TRUE(invoiced.filter(QRegularExpression(u"^1004,903,"_s)).size() == 1)
+        << invoiced.join(u'\n').toStdString();
 }
 
 // A value with a line break stays on its own comment line of the listing.

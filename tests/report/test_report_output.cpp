@@ -61,7 +61,7 @@ QString pdfText(const QString& file)
 const QStringList reportTexts = {
     u"Conferência de Expedição - Analítico"_s,
     u"Romaneio: 900 - "_s,
-    u"Cliente: 500 -Açougue Central Ltda Nota Fiscal: 5001"_s,
+    u"Cliente: 500 - Açougue Central Ltda Nota Fiscal: 5001"_s,
     u"Total do Pedido: 30,750"_s,
     u"15/12/2024 42 Fazenda Santa Rita"_s,
 };

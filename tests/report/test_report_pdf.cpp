@@ -98,7 +98,7 @@ TEST_F(ReportPdf, AnalyticLayoutOnPaper)
              u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
              u"Cliente: <Todas> Movimento:"_s,
              u"O.P.: <Todas> Unid. Fabril: <Todas>"_s,
-             u"Cliente: 500 -Açougue Central Ltda Nota Fiscal: 5001"_s,
+             u"Cliente: 500 - Açougue Central Ltda Nota Fiscal: 5001"_s,
              u"Linha: 001 - Bovinos"_s,
              u"Total da Data Produção 10,500"_s,
              u"Total da Data Produção 20,250"_s,

@@ -229,7 +229,8 @@ const QStringList filterBoxes = {
     u"cbRegiao"_s,      u"cbRomaneio"_s,      u"cbPedido"_s,   u"cbAgente"_s,
     u"cbCliente"_s,     u"cbProduto"_s,       u"cbLinhas"_s,   u"cbCaixa"_s,
     u"cbOp"_s,          u"cbProducao"_s,      u"CbEtiqueta"_s, u"cbMovimento"_s,
-    u"cbFaturamento"_s, u"cbUnidadeFabril"_s, u"CheckBox1"_s,  u"cbCodRastreabilidade"_s};
+    u"cbFaturamento"_s, u"cbUnidadeFabril"_s, u"CheckBox1"_s,  u"cbCodRastreabilidade"_s,
+    u"cbLoteAbate"_s};
 const QStringList valueControls = {u"nEdit6"_s,
                                    u"nEdit1"_s,
                                    u"nEdit2"_s,
@@ -247,9 +248,11 @@ const QStringList valueControls = {u"nEdit6"_s,
                                    u"VarnelDateTimeEdit4"_s,
                                    u"VarnelDateTimeEdit5"_s,
                                    u"VarnelDateTimeEdit6"_s,
-                                   u"sEdit2"_s};
+                                   u"sEdit2"_s,
+                                   u"nEdit8"_s};
 const QStringList searchButtons = {u"B_Regiao"_s,  u"B_Romaneio"_s, u"B_Pedido"_s, u"B_Agente"_s,
-                                   u"B_Cliente"_s, u"B_Produto"_s,  u"B_Linhas"_s, u"b_Op"_s};
+                                   u"B_Cliente"_s, u"B_Produto"_s,  u"B_Linhas"_s, u"b_Op"_s,
+                                   u"B_LoteAbate"_s};
 
 TEST_F(ReportWindow, FreshWindowInRegionAndTeamMode)
 {
@@ -284,7 +287,7 @@ TEST_F(ReportWindow, FreshWindowInRegionAndTeamMode)
         EXPECT_EQ(get<QRadioButton>(u"rgTipoImpressaoNovo_0"_s)->isChecked(), true);
         EXPECT_TRUE(get<QGroupBox>(u"rgTipoImpressaoNovo"_s)->isEnabled());
         EXPECT_FALSE(get<QGroupBox>(u"rdgQuebra"_s)->isVisible());
-        EXPECT_EQ(w->height(), 630);
+        EXPECT_EQ(w->height(), 655);
         EXPECT_EQ(get<QLineEdit>(u"EdtNomeRelatorio"_s)->text(),
                   u"Conferência de Expedição - Analítico"_s);
         EXPECT_EQ(get<QComboBox>(u"cxColuna"_s)->currentText(), u"Desossa/Embalagem"_s);
@@ -366,23 +369,25 @@ TEST_F(ReportWindow, LayoutChoiceHeightTitleAndProductionOrderRule)
 
     choose(u"rgTipoImpressaoNovo_1"_s);
     EXPECT_TRUE(get<QGroupBox>(u"rdgQuebra"_s)->isVisible());
-    EXPECT_EQ(w->height(), 672);
+    EXPECT_EQ(w->height(), 697);
     EXPECT_EQ(get<QLineEdit>(u"EdtNomeRelatorio"_s)->text(),
               u"Conferência de Expedição - Sintético"_s);
     // The synthetic layout has no box filter.
     EXPECT_FALSE(get<QCheckBox>(u"cbCaixa"_s)->isChecked());
     EXPECT_EQ(get<QLineEdit>(u"sEdit4"_s)->text(), QString());
 
-    // A production order puts the analytic layout back and holds it there.
+    // A production order puts the analytic layout back and keeps the
+    // synthetic one out of reach; the recall list stays open to it.
     check(u"cbOp"_s);
     EXPECT_TRUE(get<QRadioButton>(u"rgTipoImpressaoNovo_0"_s)->isChecked());
-    EXPECT_FALSE(get<QGroupBox>(u"rgTipoImpressaoNovo"_s)->isEnabled());
+    EXPECT_FALSE(get<QRadioButton>(u"rgTipoImpressaoNovo_1"_s)->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>(u"rgTipoImpressaoNovo_2"_s)->isEnabled());
     EXPECT_FALSE(get<QGroupBox>(u"rdgQuebra"_s)->isVisible());
-    EXPECT_EQ(w->height(), 630);
+    EXPECT_EQ(w->height(), 655);
     EXPECT_EQ(get<QLineEdit>(u"EdtNomeRelatorio"_s)->text(),
               u"Conferência de Expedição - Analítico"_s);
     check(u"cbOp"_s, false);
-    EXPECT_TRUE(get<QGroupBox>(u"rgTipoImpressaoNovo"_s)->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>(u"rgTipoImpressaoNovo_1"_s)->isEnabled());
 }
 
 // Each check stops the action with its message and cursor; the first three
@@ -618,7 +623,7 @@ TEST_F(ReportWindow, RowsOfTheReport)
          },
          {u"CAIXA"_s},
          {u"0000000000000120011"_s, u"0000000000000130007"_s}},
-        {"one production day holds only what was printed at midnight",
+        {"one production day holds all that was printed that day",
          [&] {
              packingList(u"900"_s);
              check(u"cbProducao"_s);
@@ -626,7 +631,7 @@ TEST_F(ReportWindow, RowsOfTheReport)
                    day(15, 12, 2024));
          },
          {u"CAIXA"_s},
-         {u"0000000000000120011"_s}},
+         {u"0000000000000120011"_s, u"0000000000000130007"_s}},
         {"a box number holding quotes is matched as typed",
          [&] {
              check(u"cbRomaneio"_s, false);

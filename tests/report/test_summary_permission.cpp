@@ -143,7 +143,7 @@ protected:
         dir = new QTemporaryDir;
         path = dir->filePath(u"plant.db"_s);
         {
-            auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+            auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
             server::PlantGenerator({20000, 13, rolePassword}).generate(*c);
         }
         db::Connection::setEmbeddedServer(

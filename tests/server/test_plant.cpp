@@ -5,10 +5,10 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/NativeStatement.h"
-#include "server/PlantGenerator.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
+#include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
+#include "tests/ReportRequests.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -131,7 +131,7 @@ protected:
             return;
         dir = std::make_unique<QTemporaryDir>();
         path = dir->filePath(u"plant.db"_s);
-        auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+        auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
         generate(*c, 100000, 2024);
     }
 
@@ -371,7 +371,7 @@ TEST_F(Plant, LoginsHaveTheirRights)
 // ---------------------------------------------------------------------------
 // The report on the plant
 
-// How many rows the report query of \a w gives \a user, and the sum of its
+// How many rows the report query of \a request gives \a user, and the sum of its
 // column QTDE_LOTE.
 struct ReportResult
 {
@@ -382,14 +382,12 @@ struct ReportResult
 class PlantReport : public Plant
 {
 protected:
-    static ReportResult report(const corpus::ReportWindow& w, const QString& user = u"CONFERENTE"_s)
+    static ReportResult report(const report::ReportFilters& request,
+                               const QString& user = u"CONFERENTE"_s)
     {
         Session s = open(user);
-        const corpus::Statement statement = corpus::reportQuery(w);
         db::Query q(*s.connection);
-        q.sql() = statement.lines;
-        for (const auto& [name, value] : statement.params)
-            q.bind(name, value);
+        requests::reportStatement(request).applyTo(q);
         ReportResult r;
         for (q.open(); !q.eof(); q.next()) {
             ++r.rows;
@@ -434,36 +432,29 @@ protected:
                                                 : u"AND P.SEQUENCIAL_REGIAO_VENDA "_s + regions));
     }
 
-    static corpus::ReportWindow packingList(qint64 number, int company, bool analytic)
+    static report::ReportFilters packingList(qint64 number, int company, bool analytic)
     {
-        corpus::ReportWindow w;
-        w.empresa = company;
-        w.regionMode = company != 2;
-        w.analytic = analytic;
-        w.nEdit1 = double(number);
-        return w;
+        return requests::packingList(double(number), company,
+                                     analytic ? report::Layout::Analitico
+                                              : report::Layout::Sintetico);
     }
 
-    static corpus::ReportWindow movementDay(QDate day, bool analytic)
+    // Company 1, which works by sales region.
+    static report::ReportFilters movementDay(QDate day, bool analytic)
     {
-        corpus::ReportWindow w;
-        w.analytic = analytic;
-        w.cbRomaneio = false;
-        w.cbMovimento = true;
-        w.movimentoIni = corpus::at(day);
-        w.movimentoFim = corpus::at(day.addDays(1));
-        return w;
+        report::ReportFilters f;
+        f.company = 1.0;
+        f.layout = analytic ? report::Layout::Analitico : report::Layout::Sintetico;
+        f.movement = {true, requests::at(day), requests::at(day.addDays(1))};
+        return f;
     }
 
-    // SQLite's plan for the report query of \a w, one line per step.
-    static QStringList plan(const corpus::ReportWindow& w)
+    // SQLite's plan for the report query of \a request, one line per step.
+    static QStringList plan(const report::ReportFilters& request)
     {
         Session s = open();
         db::Query q(*s.connection);
-        const corpus::Statement statement = corpus::reportQuery(w);
-        q.sql() = statement.lines;
-        for (const auto& [name, value] : statement.params)
-            q.bind(name, value);
+        requests::reportStatement(request).applyTo(q);
         db::NativeStatement explain(*s.connection, u"EXPLAIN QUERY PLAN "_s + q.explain());
         QStringList steps;
         while (explain.next())

@@ -4,9 +4,9 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Query.h"
-#include "tests/db/ReportQueryBuilder.h"
 #include "server/ServerSchema.h"
 #include "server/ServerSession.h"
+#include "tests/ReportRequests.h"
 
 #include <QTemporaryDir>
 
@@ -31,7 +31,7 @@ INSERT INTO "ZETRA_FIN.REGIAO_VENDA" VALUES (10, 'Norte'), (20, 'Sul');
 INSERT INTO "ZETRA_FIN.REGIAO_USUARIO" VALUES (10, 'REGIONAL');
 INSERT INTO "ZETRA_VEN.EQUIPE_VENDA" VALUES (50, 'Equipe Varejo'), (60, 'Equipe Atacado');
 INSERT INTO "ZETRA_VEN.EQUIPE_VENDA_USUARIO" VALUES (50, 'CONFERENTE');
-INSERT INTO "ZETRA_FIN.CLIENTE" VALUES (500, 'Açougue Central Ltda');
+INSERT INTO "ZETRA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (500, 'Açougue Central Ltda');
 INSERT INTO "ZETRA_FIN.REPRESENTANTE" VALUES (700, 'Representações Silva');
 INSERT INTO "ZETRA_VEN.LINHA" (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (1, '001', 'Bovinos'), (2, '002', 'Traseiros');
 INSERT INTO "ZETRA_VEN.PRODUTO" VALUES (100, 1001, 'Picanha Resfriada', 1, 'CON', 1),
@@ -72,24 +72,21 @@ protected:
     {
         dir = new QTemporaryDir;
         path = dir->filePath(u"fixture.db"_s);
-        auto c = db::Connection::openEmbedded(path, u"conferente"_s);
+        auto c = db::Connection::createEmbedded(path, u"conferente"_s);
         server::ServerSchema::create(*c);
         c->executeNative(QString::fromUtf8(plant));
     }
     static void TearDownTestSuite() { delete dir; }
 
-    // The report query of \a w run for \a user: one "column=value" text per
-    // row and asked column.
-    static QStringList report(const corpus::ReportWindow& w, const QString& user,
+    // The report query of \a request run for \a user: one "column=value"
+    // text per row and asked column.
+    static QStringList report(const report::ReportFilters& request, const QString& user,
                               const QStringList& columns)
     {
         auto c = db::Connection::openEmbedded(path, user);
         auto session = server::ServerSession::attach(*c);
-        const corpus::Statement s = corpus::reportQuery(w);
         db::Query q(*c);
-        q.sql() = s.lines;
-        for (const auto& [name, value] : s.params)
-            q.bind(name, value);
+        requests::reportStatement(request).applyTo(q);
         q.open();
         QStringList rows;
         for (; !q.eof(); q.next()) {
@@ -101,12 +98,10 @@ protected:
         return rows;
     }
 
-    static corpus::ReportWindow packingList(double number, bool analytic = true)
+    static report::ReportFilters packingList(double number, bool analytic = true)
     {
-        corpus::ReportWindow w;
-        w.analytic = analytic;
-        w.nEdit1 = number;
-        return w;
+        return requests::packingList(
+            number, 1, analytic ? report::Layout::Analitico : report::Layout::Sintetico);
     }
 
     static inline QTemporaryDir* dir = nullptr;
@@ -161,35 +156,30 @@ TEST_F(ReportOnFixture, TeamModeShowsTheOrderedProductToTeamMembers)
 {
     // Company 2 shows the ordered product (1001) though the box's entry lot
     // holds another; only members of the order's sales team see the order.
-    corpus::ReportWindow w;
-    w.empresa = 2;
+    report::ReportFilters w;
+    w.company = 2.0;
     w.regionMode = false;
-    w.cbRomaneio = false;
-    w.cbPedido = true;
-    w.nEdit2 = 1004;
+    w.order = {true, 1004};
     EXPECT_EQ(report(w, u"conferente"_s, {u"COD_PRODUTO"_s}), QStringList{u"1001"_s});
     EXPECT_EQ(report(w, u"regional"_s, {u"COD_PRODUTO"_s}), QStringList{});
 }
 
 TEST_F(ReportOnFixture, PlantAndPackingDateFilters)
 {
-    corpus::ReportWindow plantFilter = packingList(900);
-    plantFilter.cbUnidadeFabril = true;
-    plantFilter.sEdit2 = u"007"_s;
+    report::ReportFilters plantFilter = packingList(900);
+    plantFilter.plant = {true, u"007"_s};
     EXPECT_EQ(report(plantFilter, u"conferente"_s, {u"CAIXA"_s}),
               QStringList{u"1234567890123451"_s});
 
     // One day of packing takes the day whole, up to 23:59:59.
-    corpus::ReportWindow packed = packingList(900);
-    packed.CbEtiqueta = true;
-    packed.etiquetaIni = packed.etiquetaFim = QDate(2024, 5, 10);
+    report::ReportFilters packed = packingList(900);
+    packed.packing = {true, requests::at({2024, 5, 10}), requests::at({2024, 5, 10})};
     EXPECT_EQ(report(packed, u"conferente"_s, {u"CAIXA"_s}), QStringList{u"1234567890123451"_s});
 
     // The production-date filter compares with midnight: a range of one day
     // keeps only what was printed at its first instant.
-    corpus::ReportWindow produced = packingList(900);
-    produced.cbProducao = true;
-    produced.producaoIni = produced.producaoFim = QDate(2024, 5, 10);
+    report::ReportFilters produced = packingList(900);
+    produced.production = {true, requests::at({2024, 5, 10}), requests::at({2024, 5, 10})};
     EXPECT_EQ(report(produced, u"conferente"_s, {u"CAIXA"_s}).size(), 2);
 }
 
@@ -208,11 +198,8 @@ TEST_F(ReportOnFixture, SlaughterLotSummaryOfAPackingList)
 {
     auto c = db::Connection::openEmbedded(path, u"conferente"_s);
     auto session = server::ServerSession::attach(*c);
-    const corpus::Statement s = corpus::slaughterLotSummary(packingList(901));
     db::Query q(*c);
-    q.sql() = s.lines;
-    for (const auto& [name, value] : s.params)
-        q.bind(name, value);
+    requests::summaryStatement(packingList(901)).applyTo(q);
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.field(u"NUMERO_LOTE"_s).toInt(), 42);

@@ -46,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(u"plant.db"_s);
-        auto c = db::Connection::openEmbedded(path, u"conferente"_s);
+        auto c = db::Connection::createEmbedded(path, u"conferente"_s);
         server::ServerSchema::create(*c);
         server::ServerSchema::grantRole(*c, u"CONFERENTE"_s, u"ZETRA_USER"_s, u"senha-da-role"_s);
         c->executeNative(QString::fromUtf8(R"sql(

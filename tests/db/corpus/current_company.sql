@@ -1,1 +1,0 @@
-select ZETRA.PKG_ZETRA.Get_Empresa EMPRESA from dual

@@ -1,1 +1,0 @@
-select zetra.pkg_erro.mensagem_erro(:1) mensagem from dual

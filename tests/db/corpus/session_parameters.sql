@@ -1,1 +1,0 @@
-select * from zetra.zetra_session where name like '*BDE*%' order by n_value

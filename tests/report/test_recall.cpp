@@ -1,0 +1,373 @@
+// The recall of a slaughter lot: the lot filter and the recall list on a small
+// hand-made plant, through the report run, the lookup and `expedicao render`.
+#include "tests/controls/GuiTestEnvironment.h"
+#include "tests/PlantFixture.h"
+#include "tests/report/RecallPlant.h"
+#include "tests/report/ReportPlant.h"
+
+#include "db/Query.h"
+#include "report/FilterLookups.h"
+#include "report/ReportQueryAssembly.h"
+#include "report/ShippingCheckRun.h"
+#include "session/TDataModule_Library.h"
+#include "session/TDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QDate recallDay(2025, 1, 5);
+
+// A cell as the list shows it: numbers without trailing zeros, dates as days.
+QString cell(const db::Value& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.type() == db::Value::Type::DateTime)
+        return v.toDateTime().toString(u"dd/MM/yyyy"_s);
+    if (v.isNumber())
+        return QString::number(v.toDouble());
+    return v.toString();
+}
+
+QStringList rowsOf(db::Query& q, const QStringList& columns)
+{
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList cells;
+        for (const QString& c : columns)
+            cells << cell(q.field(c));
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+const QStringList recallColumns = {u"CODIGO_CLIENTE"_s, u"RAZAO_CLIENTE"_s, u"CIDADE_UF"_s,
+                                   u"NUMERO_PEDIDO"_s,  u"NOTA_SAIDA"_s,    u"DATA_FATURAMENTO"_s,
+                                   u"NUMERO_ROMANEIO"_s, u"PLACA"_s,        u"CAIXAS"_s,
+                                   u"PESO"_s,           u"PESO_BRUTO"_s};
+
+class Recall : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        plant = new PlantFixture;
+        auto c = plant->open();
+        c->executeNative(QString::fromUtf8(reportPlant));
+        c->executeNative(QString::fromUtf8(recallPlant));
+    }
+    static void TearDownTestSuite()
+    {
+        delete plant;
+        plant = nullptr;
+    }
+    void TearDown() override { logout(); }
+
+    // A session of \a user on company 1, as the host leaves it.
+    void login(const QString& user)
+    {
+        logout();
+        connection = plant->open(user);
+        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
+        session::DataModule_Library = module.get();
+        module->Database1().adopt(connection.get());
+    }
+    void logout()
+    {
+        if (module)
+            module->Database1().adopt(nullptr);
+        session::DataModule_Library = nullptr;
+        module.reset();
+        connection.reset();
+    }
+
+    static report::ReportFilters lot(qint64 number, QDate day = {},
+                                     report::Layout layout = report::Layout::Recolhimento)
+    {
+        report::ReportFilters r;
+        r.company = 1.0;
+        r.layout = layout;
+        r.slaughterLot = {true, double(number)};
+        r.slaughterDate = day;
+        r.title = report::ShippingCheckRun::defaultTitle(layout);
+        return r;
+    }
+
+    static inline PlantFixture* plant = nullptr;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<session::TDataModule_Library> module;
+};
+
+// Every customer and order that received the lot, each box counted once
+// (box 31 holds two carcasses of the lot, box 34 meat of two lots), with the
+// weights of its boxes; the older lot of the same number only when no
+// slaughter day narrows the number; a restricted user only his region's.
+TEST_F(Recall, ListsEveryCustomerAndOrderOfTheLotOnce)
+{
+    const QString alfa1 = u"510|Casa de Carnes Alfa|Cuiabá/MT|1101|5101|08/01/2025|910|REC1A00|2|22.5|23.5"_s;
+    const QString alfa2 = u"510|Casa de Carnes Alfa|Cuiabá/MT|1104|5104|09/01/2025|911|REC2B00|1|9|9.5"_s;
+    const QString delta = u"513|Empório Delta|Belém/PA|1105|5105|09/01/2025|911|REC2B00|1|7|7.5"_s;
+    const QString beta = u"511|Mercado Beta|Goiânia/GO|1102|5102|08/01/2025|910|REC1A00|1|8|8.5"_s;
+    const QString gama = u"512|Restaurante Gama|Recife/PE|1103|5103|09/01/2025|911|REC2B00|1|6|6.5"_s;
+    const QString lot2025 = u"77 - abate 05/01/2025 - Fazenda Recall"_s;
+    const QString lot2023 = u"77 - abate 10/03/2023 - Fazenda Antiga"_s;
+    const struct
+    {
+        const char* name;
+        QString user;
+        QDate day;
+        double customer;
+        QStringList rows;
+        QString lots;
+        bool restricted;
+    } cases[] = {
+        {"the lot of the day", u"CONFERENTE"_s, recallDay, 0, {alfa1, alfa2, beta, gama}, lot2025,
+         false},
+        {"every lot of the number", u"CONFERENTE"_s, {}, 0, {alfa1, alfa2, delta, beta, gama},
+         lot2023 + u'\n' + lot2025, false},
+        {"with the customer filter", u"CONFERENTE"_s, recallDay, 510, {alfa1, alfa2}, lot2025,
+         false},
+        {"a user of region 10", u"REGIONAL"_s, recallDay, 0, {alfa1, alfa2}, lot2025, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        login(c.user);
+        report::ReportFilters request = lot(77, c.day);
+        if (c.customer > 0)
+            request.customer = {true, c.customer};
+        report::ShippingCheckRun run;
+        const auto refused = run.prepare(request);
+        ASSERT_FALSE(refused) << refused->text.toStdString();
+        EXPECT_EQ(rowsOf(run.rows(), recallColumns), c.rows);
+        EXPECT_EQ(run.printTimeState().slaughterLots, c.lots);
+        EXPECT_EQ(run.printTimeState().restriction.isEmpty(), !c.restricted);
+        // The lot is a bound value, never text of the statement.
+        EXPECT_FALSE(run.reportStatement()->lines.join(u' ').contains(u"77"_s));
+        EXPECT_EQ(run.reportStatement()->param(u"LOTE_ABATE"_s).toDouble(), 77);
+    }
+}
+
+// The analytic report with the lot filter lists each box of the lot once,
+// and its summary names every lot those boxes hold.
+TEST_F(Recall, AnalyticReportKeepsEachBoxOnce)
+{
+    login(u"CONFERENTE"_s);
+    report::ShippingCheckRun run;
+    const auto refused = run.prepare(lot(77, recallDay, report::Layout::Analitico));
+    ASSERT_FALSE(refused) << refused->text.toStdString();
+    QStringList boxes = rowsOf(run.rows(), {u"CAIXA"_s});
+    boxes.sort();
+    EXPECT_EQ(boxes, (QStringList{u"2501070000003101A"_s, u"2501070000003201A"_s,
+                                  u"2501070000003301A"_s, u"2501070000003401A"_s,
+                                  u"2501070000003501A"_s}));
+    const QStringList lots = rowsOf(run.lots(), {u"NUMERO_LOTE"_s});
+    EXPECT_EQ(std::set<QString>(lots.begin(), lots.end()), (std::set<QString>{u"43"_s, u"77"_s}));
+}
+
+TEST_F(Recall, RefusesWithoutALotItCanName)
+{
+    login(u"CONFERENTE"_s);
+    report::ReportFilters noLot = lot(77);
+    noLot.slaughterLot = {};
+    noLot.packingList = {true, 910};
+    const struct
+    {
+        const char* name;
+        report::ReportFilters request;
+        QString message;
+    } cases[] = {
+        {"recall without the lot filter", noLot,
+         u"A impressão \"Recolhimento\" precisa do filtro \"Lote de Abate\": marque-o e informe "
+         u"o lote a recolher."_s},
+        {"no number", lot(0), u"Informe o número do Lote de Abate!!!"_s},
+        {"an unknown number", lot(999), u"Não há Lote de Abate 999."_s},
+        {"a day the number was not slaughtered", lot(77, QDate(2024, 1, 1)),
+         u"Não há Lote de Abate 77 abatido em 01/01/2024."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report::ShippingCheckRun run;
+        const auto refused = run.prepare(c.request);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->text, c.message);
+        EXPECT_EQ(refused->field, report::Filter::SlaughterLot);
+    }
+}
+
+// The lookup offers the lots that reached an order the user may see, newest
+// first, with day and origin; the label tells lots of one number apart.
+TEST_F(Recall, LookupAndLabelTellLotsOfOneNumberApart)
+{
+    const struct
+    {
+        QString user;
+        QStringList lots;
+    } cases[] = {
+        {u"CONFERENTE"_s,
+         {u"78|05/01/2025|Fazenda Sul"_s, u"77|05/01/2025|Fazenda Recall"_s,
+          u"43|02/12/2024|Sítio Boa Vista"_s, u"42|01/12/2024|Fazenda Santa Rita"_s,
+          u"77|10/03/2023|Fazenda Antiga"_s}},
+        {u"REGIONAL"_s,
+         {u"77|05/01/2025|Fazenda Recall"_s, u"43|02/12/2024|Sítio Boa Vista"_s,
+          u"42|01/12/2024|Fazenda Santa Rita"_s, u"77|10/03/2023|Fazenda Antiga"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        login(c.user);
+        report::LookupContext context;
+        context.company = 1.0;
+        context.visualizarRegioes = c.user == u"CONFERENTE"_s ? 1.0 : 0.0;
+        const report::Statement s =
+            report::FilterLookups::statement(report::FilterLookup::SlaughterLot, context);
+        db::Query q(*connection);
+        s.applyTo(q);
+        q.open();
+        EXPECT_EQ(rowsOf(q, {u"Lote"_s, u"Abate"_s, u"Origem"_s}), c.lots);
+    }
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(77, {}),
+              u"2 lotes: 10/03/2023 - Fazenda Antiga; 05/01/2025 - Fazenda Recall"_s);
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(77, recallDay),
+              u"05/01/2025 - Fazenda Recall"_s);
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(999, {}), QString());
+}
+
+// In team mode only the user's teams are listed, and the list says so.
+TEST(RecallStatement, FollowsTheTeamMode)
+{
+    report::ReportFilters r;
+    r.company = 2.0;
+    r.regionMode = false;
+    r.layout = report::Layout::Recolhimento;
+    r.slaughterLot = {true, 77};
+    const QString text = report::ReportQueryAssembly::recallStatement(r).lines.join(u'\n');
+    EXPECT_TRUE(text.contains(u"WHERE EU.ID_EQUIPE_VENDA = PED.ID_EQUIPE_VENDA"_s));
+    EXPECT_FALSE(text.contains(u"VISUALIZAR_REGIOES"_s));
+    EXPECT_FALSE(text.contains(u"TRUNC(LA_LOTE.DATA_ABATE)"_s)) << "no day, no day condition";
+}
+
+// --- expedicao render ---------------------------------------------------------------
+
+struct Result
+{
+    int code = -1;
+    QString out, err;
+};
+
+Result command(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+class RecallRender : public Recall
+{
+protected:
+    static Result render(const QStringList& args)
+    {
+        return command(QString::fromUtf8(EXPEDICAO_COMMAND),
+                       QStringList{u"render"_s, u"--db"_s, plant->path} + args);
+    }
+
+    // The text of the recall list of lot 77 of 05/01/2025 as \a user prints it.
+    static QString recallPdf(const QString& user)
+    {
+        const QString pdf = plant->dir.filePath(user + u".pdf"_s);
+        const Result r = render({u"--user"_s, user, u"--lote"_s, u"77"_s, u"--abate"_s,
+                                 u"05/01/2025"_s, u"--recolhimento"_s, u"--pdf"_s, pdf});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return command(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out;
+    }
+};
+
+// The rows of the analytic report for the lot: exactly the orders that
+// received it, each box once.
+TEST_F(RecallRender, CsvListsExactlyTheOrdersOfTheLot)
+{
+    const QString out = plant->dir.filePath(u"lot.csv"_s);
+    const Result r = render(
+        {u"--lote"_s, u"77"_s, u"--abate"_s, u"05/01/2025"_s, u"--csv"_s, out});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList header = lines.takeFirst().trimmed().split(u',');
+    const qsizetype order = header.indexOf(u"NUMERO_PEDIDO"_s);
+    const qsizetype box = header.indexOf(u"CAIXA"_s);
+    ASSERT_GE(order, 0);
+    ASSERT_GE(box, 0);
+    std::set<QString> orders, boxes;
+    for (const QString& line : lines) {
+        const QStringList cells = line.trimmed().split(u',');
+        orders.insert(cells.value(order));
+        boxes.insert(cells.value(box));
+    }
+    EXPECT_EQ(orders, (std::set<QString>{u"1101"_s, u"1102"_s, u"1103"_s, u"1104"_s}));
+    EXPECT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(lines.size(), 5) << "a box of the lot came out more than once";
+}
+
+TEST_F(RecallRender, PdfNamesEveryCustomerAndTheLot)
+{
+    const QString text = recallPdf(u"CONFERENTE"_s);
+    for (const QString& expected :
+         {u"Recolhimento de Lote de Abate"_s, u"77 - abate 05/01/2025 - Fazenda Recall"_s,
+          u"Casa de Carnes Alfa"_s, u"Cuiabá/MT"_s, u"Mercado Beta"_s, u"Goiânia/GO"_s,
+          u"Restaurante Gama"_s, u"Recife/PE"_s, u"REC1A00"_s, u"5104"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // Boxes, net and gross weight of the five boxes, whatever the number locale.
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        u"Total Geral:\\s+5\\s+45[.,]500\\s+48[.,]000"_s)))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Empório Delta"_s)) << "the older lot 77 is not this one";
+    EXPECT_FALSE(text.contains(u"Lista restrita"_s));
+}
+
+TEST_F(RecallRender, RestrictedUserSeesHisCustomersAndTheRestrictionLine)
+{
+    const QString text = recallPdf(u"REGIONAL"_s);
+    EXPECT_TRUE(text.contains(u"Casa de Carnes Alfa"_s));
+    EXPECT_TRUE(text.contains(u"Lista restrita às regiões de venda do usuário"_s));
+    EXPECT_FALSE(text.contains(u"Mercado Beta"_s));
+    EXPECT_FALSE(text.contains(u"Restaurante Gama"_s));
+}
+
+TEST_F(RecallRender, BadOptionsAndAMissingLotAreRefused)
+{
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString message;
+    } cases[] = {
+        {{u"--recolhimento"_s, u"--romaneio"_s, u"910"_s, u"--sql"_s}, 1,
+         u"precisa do filtro \"Lote de Abate\""_s},
+        {{u"--abate"_s, u"05/01/2025"_s, u"--sql"_s}, 2, u"give --lote N"_s},
+        {{u"--lote"_s, u"77"_s, u"--abate"_s, u"5/1"_s, u"--sql"_s}, 2, u"DD/MM/YYYY"_s},
+        {{u"--lote"_s, u"77"_s, u"--sintetico"_s, u"--recolhimento"_s, u"--sql"_s}, 2,
+         u"choose one"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Result r = render(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    }
+}
+
+} // namespace
