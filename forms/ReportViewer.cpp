@@ -2,6 +2,7 @@
 
 #include "engine/Document.h"
 #include "engine/Error.h"
+#include "forms/ProgressDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -271,8 +272,7 @@ void ReportViewer::paintEvent(QPaintEvent*)
         pagePainter.setRenderHint(QPainter::Antialiasing);
         pagePainter.setRenderHint(QPainter::TextAntialiasing);
         try {
-            d->pages->paintPage(d->page, pagePainter,
-                                   QRectF(QPointF(0, 0), QSizeF(target.size())));
+            d->pages->paintPage(d->page, pagePainter, QRectF(QPointF(0, 0), QSizeF(target.size())));
         } catch (const engine::Error& e) {
             // A page that cannot be read back shows blank; painting is no
             // place for a message box, the status line tells why.
@@ -309,7 +309,7 @@ bool ReportViewer::execPrintDialog(QPrinter& printer, int pageCount, QWidget* pa
 
 void ReportViewer::setUpPrinter(QPrinter& printer, const engine::Document& document)
 {
-    printer.setDocName(document.page().documentName);
+    printer.setDocName(document.info().title);
     printer.setFullPage(true);
     printer.setPageLayout(document.pageLayout());
     printer.setFromTo(1, document.pageCount());
@@ -320,12 +320,17 @@ bool ReportViewer::printDocument(const engine::Document& document, QPrinter& pri
 {
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int first = range ? printer.fromPage() : 1;
-    const int last = range ? std::min(printer.toPage(), document.pageCount()) : document.pageCount();
+    const int last =
+        range ? std::min(printer.toPage(), document.pageCount()) : document.pageCount();
     engine::Document::PageProgress pages;
     if (progress)
         pages = [&](int done) { return progress(done, last - first + 1); };
-    return range ? document.print(printer, first, last, pages)
-                 : document.print(printer, 1, -1, pages);
+    // "Print to file" writes the report's own PDF: checked and put in place
+    // only when whole, so a cancelled or failed print leaves no file that
+    // looks like the report.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return document.writePdf(printer.outputFileName(), pages, first, last);
+    return document.print(printer, first, last, pages);
 }
 
 void ReportViewer::print()
@@ -339,7 +344,10 @@ void ReportViewer::print()
     if (!accepted)
         return;
     setStatus(tr("Imprimindo..."));
-    printDocument(*d->document, printer);
+    ProgressDialog progress(this, tr("Imprimindo"));
+    if (!printDocument(*d->document, printer,
+                       [&](int done, int total) { return progress.writingPages(done, total); }))
+        printer.abort();
     setStatus(tr("Página %1 de %2").arg(absolutePageNo()).arg(pageCount()));
 }
 

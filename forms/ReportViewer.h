@@ -74,8 +74,10 @@ public:
     /// Printed pages of the pages to print; returning false cancels.
     using PrintProgress = std::function<bool(int done, int total)>;
     /// Prints the pages of \a document that the printer's range selects
-    /// (all when none). False when \a progress cancelled; the caller aborts
-    /// the job. Throws engine::Error when the printer cannot start.
+    /// (all when none); printed to a PDF file, the file appears whole or not
+    /// at all. False when \a progress cancelled; the caller aborts the job.
+    /// Throws engine::Error when the printer cannot start or the file cannot
+    /// be written.
     static bool printDocument(const engine::Document& document, QPrinter& printer,
                               const PrintProgress& progress = {});
     /// Prints the pages shown (running the report first when needed).

@@ -1,24 +1,26 @@
 // The preview window through its real widgets, offscreen: the report runs on
 // the first focus of the page field, zoom items, the page field's keys, the
 // menu's shortcuts.
-#include "forms/ExceptionHandler.h"
-#include "forms/ReportViewer.h"
-#include "forms/TF_Preview.h"
 #include "controls/TNumEdit.h"
 #include "engine/Document.h"
 #include "engine/Error.h"
 #include "engine/MemoryDataSource.h"
 #include "engine/Report.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/ReportViewer.h"
+#include "forms/TF_Preview.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -332,6 +334,55 @@ TEST_F(Preview, CtrlPPrintsAndEscCloses)
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(out.contains(u"caixa 200"_s));
     EXPECT_TRUE(out.contains(u"Página 1 de "_s));
+}
+
+// Printing to a file writes the report's own PDF: a print cancelled from its
+// progress dialog leaves no file (not even a temporary one), and a page range
+// gives a file of those pages alone.
+TEST_F(Preview, PrintToFileIsWholeOrAbsent)
+{
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"printed.pdf"_s);
+    window.ppViewer1->setPrintDialog([&](QPrinter& printer, int) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    bool cancelled = false;
+    inPreview([&] {
+        ASSERT_GT(window.ppViewer1->pageCount(), 3);
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* progress = window.findChild<QProgressDialog*>(u"ProgressDialog"_s)) {
+                progress->cancel();
+                cancelled = true;
+            }
+        });
+        QTest::keyClick(window.NumEdit1, Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(cancelled) << "a progress dialog with Cancel";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+    const std::unique_ptr<engine::Document> document = report.generate();
+    QPrinter printer(QPrinter::HighResolution);
+    ReportViewer::setUpPrinter(printer, *document);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    std::vector<int> heard;
+    ASSERT_TRUE(ReportViewer::printDocument(*document, printer, [&](int done, int total) {
+        heard.push_back(done * 10 + total);
+        return true;
+    }));
+    EXPECT_EQ(heard, (std::vector<int>{12, 22}));
+    QProcess text;
+    text.start(u"pdftotext"_s, {printed, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(out.contains(u"Página 1 de"_s));
+    EXPECT_TRUE(out.contains(u"Página 2 de"_s));
+    EXPECT_TRUE(out.contains(u"Página 3 de"_s));
+    EXPECT_FALSE(out.contains(u"Página 4 de"_s));
 }
 
 /// A database error in a band handler reaches the module's error handling,
