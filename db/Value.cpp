@@ -1,6 +1,6 @@
 #include "db/Value.h"
 
-#include <QRegularExpression>
+#include <QTimeZone>
 
 namespace db {
 
@@ -94,12 +94,52 @@ QString dateToCanonical(const QDateTime& d)
     return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+namespace {
+
+// The digits of text[from, from + count), or -1 when one is not a digit.
+int digits(QStringView text, qsizetype from, qsizetype count)
+{
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// The machine's time zone, read once. A date of a report row is local time;
+// building it in the zone Qt keeps in memory, not through the C library's
+// local-time conversion, spares every value of a report of half a million
+// rows a look at the time-zone file.
+const QTimeZone& localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+} // namespace
+
 QDateTime dateFromCanonical(QStringView text)
 {
     if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' ||
         text[13] != u':' || text[16] != u':')
         return {};
-    return QDateTime::fromString(text.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int year = digits(text, 0, 4);
+    const int month = digits(text, 5, 2);
+    const int day = digits(text, 8, 2);
+    const int hour = digits(text, 11, 2);
+    const int minute = digits(text, 14, 2);
+    const int second = digits(text, 17, 2);
+    const QDate date(year, month, day);
+    if (year < 0 || month < 0 || day < 0 || !date.isValid() ||
+        !QTime::isValid(hour, minute, second))
+        return {};
+    const QTime time(hour, minute, second);
+    if (!localZone().isValid())
+        return QDateTime(date, time);
+    return QDateTime(date, time, localZone());
 }
 
 } // namespace db

@@ -49,16 +49,18 @@ int Document::Private::imageId(const QImage& image)
 
 namespace {
 
-/// The document's metadata packet: the one place a PDF file names its
-/// author, since the writer's information dictionary has no room for it.
 // The PDF writer's device over an atomic file: every byte it hands over is
 // written and checked; the first failure is kept for the caller, as the
-// writer cannot carry an exception.
+// writer cannot carry an exception. The writer hands over many small pieces
+// per page; they go to the file in large blocks.
 class CheckedDevice : public QIODevice
 {
 public:
     explicit CheckedDevice(files::AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
     std::optional<files::FileError> failure;
+
+    /// Writes what is still held; call when the writer is done.
+    void finish() { pass(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -66,19 +68,35 @@ protected:
     {
         if (failure)
             return -1;
-        try {
-            file_.write(QByteArrayView(data, size));
-            return size;
-        } catch (const files::FileError& e) {
-            failure = e;
+        held_.append(data, size);
+        if (held_.size() >= kBlock && !pass())
             return -1;
-        }
+        return size;
     }
 
 private:
+    static constexpr qsizetype kBlock = 256 * 1024;
+
+    bool pass()
+    {
+        if (failure || held_.isEmpty())
+            return !failure;
+        try {
+            file_.write(held_);
+            held_.resize(0); // keeps its block for the next pieces
+            return true;
+        } catch (const files::FileError& e) {
+            failure = e;
+            return false;
+        }
+    }
+
     files::AtomicFile& file_;
+    QByteArray held_;
 };
 
+// The document's metadata packet: the one place a PDF file names its
+// author, since the writer's information dictionary has no room for it.
 QByteArray xmpMetadata(const DocumentInfo& info)
 {
     const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
@@ -146,6 +164,7 @@ std::vector<PageItem> Document::pageItems(int index) const
                 if (fit.scale != 1.0)
                     item.font = TextMeasure::scaled(item.font, fit.scale);
             }
+            item.color = d->fonts[op.resource].color;
             item.alignment = op.align == AlignRight    ? Qt::AlignRight
                              : op.align == AlignCenter ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
@@ -154,31 +173,47 @@ std::vector<PageItem> Document::pageItems(int index) const
             item.kind = PageItem::Kind::Line;
             item.lineWeight = op.length / 100.0;
             break;
-        case OpKind::Image:
+        case OpKind::Image: {
             item.kind = PageItem::Kind::Image;
+            item.image = d->images[op.resource];
+            const QSizeF natural(item.image.width() * 1e6 / item.image.dotsPerMeterX(),
+                                 item.image.height() * 1e6 / item.image.dotsPerMeterY());
+            item.imageRect =
+                imageTarget(QRectF(item.rect), natural, QSizeF(item.image.size()), op.align);
             break;
+        }
         }
         items.push_back(std::move(item));
     }
     return items;
 }
 
-void Document::writePdf(const QString& fileName) const
+bool Document::writePdf(const QString& fileName, const PageProgress& progress, int first,
+                        int last) const
 {
     try {
+        // A cancelled file is never committed: the atomic file takes its
+        // temporary bytes with it and an earlier file stays as it was.
         files::AtomicFile file(fileName);
         CheckedDevice device(file);
-        writeTo(device, fileName);
+        const bool complete = writeTo(device, fileName, progress, first, last);
+        device.finish();
         if (device.failure)
             throw *device.failure;
+        if (!complete)
+            return false;
         file.commit();
+        return true;
     } catch (const files::FileError& failure) {
         throw Error(failure.message());
     }
 }
 
-void Document::writeTo(QIODevice& device, const QString& fileName) const
+bool Document::writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
+                       int first, int last) const
 {
+    const int from = std::max(1, first);
+    const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
     {
         QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
@@ -193,13 +228,18 @@ void Document::writeTo(QIODevice& device, const QString& fileName) const
             throw Error(u"Cannot write %1"_s.arg(fileName));
         const QRectF target(0, 0, d->page.width * 1200.0 / kLengthPerInch,
                             d->page.height * 1200.0 / kLengthPerInch);
-        for (int i = 0; i < pageCount(); ++i) {
-            if (i > 0)
+        for (int page = from; page <= to; ++page) {
+            if (page > from)
                 writer.newPage();
-            paintPage(i, painter, target);
+            paintPage(page - 1, painter, target);
+            if (progress && !progress(page - from + 1)) {
+                painter.end();
+                return false;
+            }
         }
         painter.end();
     }
+    return true;
 }
 
 DocumentInfo Document::info() const
@@ -219,7 +259,8 @@ QPageLayout Document::pageLayout() const
                        QMarginsF());
 }
 
-void Document::print(QPagedPaintDevice& device, int first, int last) const
+bool Document::print(QPagedPaintDevice& device, int first, int last,
+                     const PageProgress& progress) const
 {
     const int from = std::max(1, first);
     const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
@@ -233,8 +274,13 @@ void Document::print(QPagedPaintDevice& device, int first, int last) const
         if (page > from)
             device.newPage();
         paintPage(page - 1, painter, target);
+        if (progress && !progress(page - from + 1)) {
+            painter.end();
+            return false;
+        }
     }
     painter.end();
+    return true;
 }
 
 } // namespace engine

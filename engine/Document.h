@@ -7,6 +7,8 @@
 
 #include <QRectF>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
+    /// Called after every page written or printed with the number of pages
+    /// done; returning false cancels the output.
+    using PageProgress = std::function<bool(int pages)>;
+
     int pageCount() const;
     /// The title, author and creator the report set; the title falls back to
     /// the page set-up's document name.
@@ -44,19 +50,26 @@ public:
     /// The drawn elements of page \a index, in drawing order.
     std::vector<PageItem> pageItems(int index) const;
 
-    /// Writes every page to a PDF file with its fonts embedded. The file
-    /// appears complete or not at all. Throws engine::Error when it cannot be
+    /// Writes pages \a first to \a last (1-based, clamped to the document;
+    /// all by default) to a PDF file with their fonts embedded. The file
+    /// appears complete or not at all: false when \a progress cancelled, and
+    /// \a fileName is then as it was. Throws engine::Error when it cannot be
     /// written.
-    void writePdf(const QString& fileName) const;
+    bool writePdf(const QString& fileName, const PageProgress& progress = {}, int first = 1,
+                  int last = -1) const;
     /// The report's paper, without margins: the pages are drawn full page.
     QPageLayout pageLayout() const;
     /// Paints pages \a first to \a last (1-based, clamped to the document)
-    /// on \a device (a printer), one sheet each, at its resolution. Throws
-    /// engine::Error when the device cannot start.
-    void print(QPagedPaintDevice& device, int first = 1, int last = -1) const;
+    /// on \a device (a printer), one sheet each, at its resolution. False when
+    /// \a progress cancelled: the painter stops there and the caller aborts
+    /// the job. Throws engine::Error when the device cannot start.
+    bool print(QPagedPaintDevice& device, int first = 1, int last = -1,
+               const PageProgress& progress = {}) const;
 
 private:
-    void writeTo(QIODevice& device, const QString& fileName) const;
+    // False when \a progress cancelled.
+    bool writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
+                 int first, int last) const;
 
     std::unique_ptr<Private> const d;
 };

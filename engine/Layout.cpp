@@ -64,10 +64,12 @@ struct Layout::Placed
     Length subTop = 0;
 };
 
-Layout::Layout(Report& root, const Report::Progress& progress)
-    : root_(root), progress_(progress), doc_(std::make_unique<Document::Private>())
+Layout::Layout(Report& root, const Report::PagesSoFar& progress) : root_(root), progress_(progress)
 {
+    auto innards = std::make_unique<Document::Private>();
+    doc_ = innards.get();
     doc_->page = root.page();
+    document_ = std::make_unique<Document>(std::move(innards));
 }
 
 Layout::~Layout() = default;
@@ -87,7 +89,7 @@ std::unique_ptr<Document> Layout::run()
     } catch (const Cancelled&) {
         return nullptr;
     }
-    return std::make_unique<Document>(std::move(doc_));
+    return std::move(document_);
 }
 
 Layout::Placed& Layout::scratch()
@@ -335,7 +337,7 @@ void Layout::finishPage()
     }
     doc_->pages.append(QByteArrayView(pageBytes_.data(), pageBytes_.size()));
     pageOpen_ = false;
-    if (progress_ && !progress_(doc_->pages.count()))
+    if (progress_ && !progress_(*document_))
         throw Cancelled{};
 }
 

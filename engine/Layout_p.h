@@ -32,7 +32,7 @@ namespace engine {
 class Layout
 {
 public:
-    Layout(Report& root, const Report::Progress& progress);
+    Layout(Report& root, const Report::PagesSoFar& progress);
     ~Layout();
     /// nullptr when the progress callback cancels.
     std::unique_ptr<Document> run();
@@ -92,8 +92,11 @@ private:
     Placed& scratch();
 
     Report& root_;
-    Report::Progress progress_;
-    std::unique_ptr<Document::Private> doc_;
+    Report::PagesSoFar progress_;
+    // The document exists from the first page on, so that its finished pages
+    // can be shown while the rest is laid out; doc_ is its innards.
+    std::unique_ptr<Document> document_;
+    Document::Private* doc_;
     TextMeasure measure_;
     QDateTime printedAt_;
     Run* rootRun_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/Units.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QStringView>
 
 #include <algorithm>
@@ -31,6 +32,22 @@ enum class OpKind : quint8 {
 
 enum TextAlign : quint8 { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 enum ImageFlags : quint8 { ImageStretch = 1, ImageKeepAspect = 2, ImageCenter = 4 };
+
+/// Where a picture of \a natural size goes in its \a box by its ImageFlags, in
+/// the box's own units: at its natural size from the top-left corner,
+/// stretched to the box, or fitted keeping its proportions; centred on
+/// request. The caller clips it to the box.
+inline QRectF imageTarget(const QRectF& box, const QSizeF& natural, QSizeF pixels, quint8 flags)
+{
+    QRectF r = box;
+    if (!(flags & ImageStretch))
+        r = QRectF(box.topLeft(), natural);
+    else if (flags & ImageKeepAspect)
+        r = QRectF(box.topLeft(), pixels.scaled(box.size(), Qt::KeepAspectRatio));
+    if (flags & ImageCenter)
+        r.moveCenter(box.center());
+    return r;
+}
 
 struct OpHeader
 {

@@ -105,17 +105,9 @@ void PagePainter::paint(const QByteArray& page, int pageNumber)
         }
         case OpKind::Image: {
             const QImage& image = doc_.images[op.resource];
-            QRectF r = box(op);
-            if (!(op.align & ImageStretch)) {
-                QSizeF natural(image.width() * 1e6 / image.dotsPerMeterX() * kUnitsPerLength,
-                               image.height() * 1e6 / image.dotsPerMeterY() * kUnitsPerLength);
-                r = QRectF(r.topLeft(), natural);
-            } else if (op.align & ImageKeepAspect) {
-                const QSizeF fitted = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                r = QRectF(r.topLeft(), fitted);
-            }
-            if (op.align & ImageCenter)
-                r.moveCenter(box(op).center());
+            const QSizeF natural(image.width() * 1e6 / image.dotsPerMeterX() * kUnitsPerLength,
+                                 image.height() * 1e6 / image.dotsPerMeterY() * kUnitsPerLength);
+            const QRectF r = imageTarget(box(op), natural, QSizeF(image.size()), op.align);
             painter_.save();
             painter_.setClipRect(box(op), Qt::IntersectClip);
             painter_.drawImage(r, image);

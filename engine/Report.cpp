@@ -188,7 +188,16 @@ const DocumentInfo& Report::documentInfo() const
 
 std::unique_ptr<Document> Report::generate(const Progress& progress)
 {
-    return Layout(*this, progress).run();
+    if (!progress)
+        return Layout(*this, {}).run();
+    return Layout(*this, [&progress](const Document& document) {
+               return progress(document.pageCount());
+           }).run();
+}
+
+std::unique_ptr<Document> Report::generate(const PagesSoFar& pages)
+{
+    return Layout(*this, pages).run();
 }
 
 } // namespace engine

@@ -34,6 +34,11 @@ public:
     /// Called after every finished page with the number of pages so far;
     /// returning false cancels the run.
     using Progress = std::function<bool(int pages)>;
+    /// Called after every finished page with the document as laid out so
+    /// far: its finished pages can be read and painted at once (a page that
+    /// shows the page count shows the count so far). Returning false cancels
+    /// the run. The document is the one generate() returns.
+    using PagesSoFar = std::function<bool(const Document& document)>;
 
     Report();
     ~Report();
@@ -121,6 +126,10 @@ public:
     /// nullptr when \a progress cancels. Exceptions of handlers and data
     /// sources go through; so does engine::Error for a pipeline without source.
     std::unique_ptr<Document> generate(const Progress& progress = {});
+    /// As generate(), showing each finished page to \a pages as it comes, so
+    /// that a preview shows the first pages of a long report while the rest
+    /// is laid out.
+    std::unique_ptr<Document> generate(const PagesSoFar& pages);
 
 private:
     struct Private;

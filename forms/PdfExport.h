@@ -19,8 +19,10 @@ public:
     /// Generates \a ppRelatorio, ready to print, into \a caminho through the
     /// engine's PDF device, without a print dialog. Asks before replacing an
     /// existing file (No ends the export without a word) and shows
-    /// "Relatório exportado com sucesso" when done. The file appears whole or
-    /// not at all; an existing one stays as it was when the export fails. A
+    /// "Relatório exportado com sucesso" when done. Shows its progress with a
+    /// Cancel button (ProgressDialog); a cancelled export ends without a word.
+    /// The file appears whole or not at all; an existing one stays as it was
+    /// when the export fails or is cancelled. A
     /// failure propagates (engine::Error and the report's own) to the
     /// module's error handler. The report's device settings are restored
     /// afterwards, so its window previews and prints as before.

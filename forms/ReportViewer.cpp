@@ -2,8 +2,10 @@
 
 #include "engine/Document.h"
 #include "engine/Error.h"
+#include "forms/ProgressDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,14 +19,19 @@ namespace {
 constexpr int kDesk = 30;
 /// One line step of the scroll bars, in pixels.
 constexpr int kLineStep = 20;
-/// Pages generated between two looks at the window's events.
-constexpr int kPagesPerBreath = 20;
+/// Milliseconds of layout between two looks at the window's events: often
+/// enough that the clerk can turn the pages laid out so far, seldom enough
+/// that the events cost the layout nothing to speak of.
+constexpr int kMillisecondsPerBreath = 50;
 } // namespace
 
 struct ReportViewer::Private
 {
     engine::Report* report = nullptr;
     std::unique_ptr<engine::Document> document;
+    /// While the report runs: the pages laid out so far (the document the
+    /// run will return). The finished document afterwards.
+    const engine::Document* pages = nullptr;
     int page = -1; // 0-based
     ZoomSetting setting = ZoomSetting::PageWidth;
     int percent = 100;
@@ -53,6 +60,7 @@ void ReportViewer::setReport(engine::Report* report)
 {
     d->report = report;
     d->document.reset();
+    d->pages = nullptr;
     d->page = -1;
     d->cachedPage = -1;
     layoutPage();
@@ -78,6 +86,9 @@ void ReportViewer::cancel()
     d->cancelled = true;
 }
 
+// The first page shows as soon as it is laid out, and the window keeps
+// handling its events while the rest follows: the clerk reads and turns the
+// pages there are, and the page count fills in.
 bool ReportViewer::generate()
 {
     if (!d->report || d->generating)
@@ -85,28 +96,47 @@ bool ReportViewer::generate()
     d->generating = true;
     d->cancelled = false;
     d->document.reset();
+    d->pages = nullptr;
     d->page = -1;
     d->cachedPage = -1;
     const auto done = qScopeGuard([this] { d->generating = false; });
     setStatus(tr("Gerando o relatório..."));
-    d->document = d->report->generate([this](int pages) {
-        if (pages % kPagesPerBreath == 0) {
-            setStatus(tr("Gerando página %1...").arg(pages));
-            QApplication::processEvents();
-        }
-        return !d->cancelled;
-    });
-    if (!d->document) {
+    QElapsedTimer breath;
+    breath.start();
+    std::unique_ptr<engine::Document> document =
+        d->report->generate([this, &breath](const engine::Document& soFar) {
+            d->pages = &soFar;
+            if (soFar.pageCount() == 1) {
+                showPage(0);
+                setStatus(tr("Gerando página %1...").arg(1));
+                QApplication::processEvents();
+                breath.restart();
+            } else if (breath.hasExpired(kMillisecondsPerBreath)) {
+                setStatus(tr("Gerando página %1...").arg(soFar.pageCount()));
+                QApplication::processEvents();
+                breath.restart();
+            }
+            return !d->cancelled;
+        });
+    d->pages = nullptr;
+    if (!document) {
+        d->page = -1;
+        d->cachedPage = -1;
+        viewport()->update();
         setStatus(tr("Cancelado"));
         return false;
     }
-    showPage(0);
+    d->document = std::move(document);
+    d->pages = d->document.get();
+    // The page shown so far counted the pages so far: paint it again.
+    d->cachedPage = -1;
+    showPage(std::max(0, d->page));
     return true;
 }
 
 int ReportViewer::pageCount() const
 {
-    return d->document ? d->document->pageCount() : 0;
+    return d->pages ? d->pages->pageCount() : 0;
 }
 
 int ReportViewer::absolutePageNo() const
@@ -188,7 +218,7 @@ void ReportViewer::setStatus(const QString& text)
 
 double ReportViewer::pixelsPerMicron() const
 {
-    const engine::PageSetup page = d->document ? d->document->page()
+    const engine::PageSetup page = d->pages    ? d->pages->page()
                                    : d->report ? d->report->page()
                                                : engine::PageSetup();
     const QSize area = viewport()->size() - QSize(2 * kDesk, 2 * kDesk);
@@ -206,7 +236,7 @@ double ReportViewer::pixelsPerMicron() const
 
 QRect ReportViewer::pageRect() const
 {
-    const engine::PageSetup page = d->document ? d->document->page() : engine::PageSetup();
+    const engine::PageSetup page = d->pages ? d->pages->page() : engine::PageSetup();
     const double scale = pixelsPerMicron();
     const QSize size(qRound(page.width * scale), qRound(page.height * scale));
     // Narrower than the viewer: centred; wider: scrolled.
@@ -218,7 +248,7 @@ QRect ReportViewer::pageRect() const
 
 void ReportViewer::layoutPage()
 {
-    const engine::PageSetup page = d->document ? d->document->page() : engine::PageSetup();
+    const engine::PageSetup page = d->pages ? d->pages->page() : engine::PageSetup();
     const double scale = pixelsPerMicron();
     const QSize content(qRound(page.width * scale) + 2 * kDesk,
                         qRound(page.height * scale) + 2 * kDesk);
@@ -230,7 +260,7 @@ void ReportViewer::layoutPage()
 
 void ReportViewer::paintEvent(QPaintEvent*)
 {
-    if (!d->document || d->page < 0)
+    if (!d->pages || d->page < 0)
         return;
     QPainter painter(viewport());
     const QRect target = pageRect();
@@ -242,8 +272,7 @@ void ReportViewer::paintEvent(QPaintEvent*)
         pagePainter.setRenderHint(QPainter::Antialiasing);
         pagePainter.setRenderHint(QPainter::TextAntialiasing);
         try {
-            d->document->paintPage(d->page, pagePainter,
-                                   QRectF(QPointF(0, 0), QSizeF(target.size())));
+            d->pages->paintPage(d->page, pagePainter, QRectF(QPointF(0, 0), QSizeF(target.size())));
         } catch (const engine::Error& e) {
             // A page that cannot be read back shows blank; painting is no
             // place for a message box, the status line tells why.
@@ -286,12 +315,22 @@ void ReportViewer::setUpPrinter(QPrinter& printer, const engine::Document& docum
     printer.setFromTo(1, document.pageCount());
 }
 
-void ReportViewer::printDocument(const engine::Document& document, QPrinter& printer)
+bool ReportViewer::printDocument(const engine::Document& document, QPrinter& printer,
+                                 const PrintProgress& progress)
 {
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
-        document.print(printer, printer.fromPage(), printer.toPage());
-    else
-        document.print(printer);
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const int first = range ? printer.fromPage() : 1;
+    const int last =
+        range ? std::min(printer.toPage(), document.pageCount()) : document.pageCount();
+    engine::Document::PageProgress pages;
+    if (progress)
+        pages = [&](int done) { return progress(done, last - first + 1); };
+    // "Print to file" writes the report's own PDF: checked and put in place
+    // only when whole, so a cancelled or failed print leaves no file that
+    // looks like the report.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return document.writePdf(printer.outputFileName(), pages, first, last);
+    return document.print(printer, first, last, pages);
 }
 
 void ReportViewer::print()
@@ -305,7 +344,10 @@ void ReportViewer::print()
     if (!accepted)
         return;
     setStatus(tr("Imprimindo..."));
-    printDocument(*d->document, printer);
+    ProgressDialog progress(this, tr("Imprimindo"));
+    if (!printDocument(*d->document, printer,
+                       [&](int done, int total) { return progress.writingPages(done, total); }))
+        printer.abort();
     setStatus(tr("Página %1 de %2").arg(absolutePageNo()).arg(pageCount()));
 }
 

@@ -71,9 +71,15 @@ public:
     /// Sets \a printer to the paper of \a document, full page, under its
     /// name, with every page in range.
     static void setUpPrinter(QPrinter& printer, const engine::Document& document);
+    /// Printed pages of the pages to print; returning false cancels.
+    using PrintProgress = std::function<bool(int done, int total)>;
     /// Prints the pages of \a document that the printer's range selects
-    /// (all when none). Throws engine::Error when the printer cannot start.
-    static void printDocument(const engine::Document& document, QPrinter& printer);
+    /// (all when none); printed to a PDF file, the file appears whole or not
+    /// at all. False when \a progress cancelled; the caller aborts the job.
+    /// Throws engine::Error when the printer cannot start or the file cannot
+    /// be written.
+    static bool printDocument(const engine::Document& document, QPrinter& printer,
+                              const PrintProgress& progress = {});
     /// Prints the pages shown (running the report first when needed).
     void print();
 

@@ -1,6 +1,7 @@
 #include "forms/SpreadsheetExport.h"
 
 #include "forms/ExportMessages.h"
+#include "forms/ProgressDialog.h"
 #include "forms/SpreadsheetOpener.h"
 #include "forms/XlsxWorkbook.h"
 
@@ -18,6 +19,9 @@ namespace forms {
 namespace {
 
 constexpr int dataSheet = 0;
+/// Rows written between two progress steps (and two looks at the window's
+/// events, where Cancel is heard).
+constexpr int kRowsPerStep = 1000;
 
 // The module's number format: the decimal separator of the locale and no
 // thousands separator, neither written nor accepted.
@@ -150,7 +154,9 @@ void writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedCol
     book.save();
 }
 
-void writeColumnTypedWorkbook(db::Query& query, const QString& path)
+// False when the clerk cancelled: the workbook is dropped unsaved, and
+// nothing of it stays.
+bool writeColumnTypedWorkbook(db::Query& query, const QString& path, ProgressDialog& progress)
 {
     XlsxWorkbook book(path);
     book.addSheet(SpreadsheetExport::dataSheetName());
@@ -158,10 +164,14 @@ void writeColumnTypedWorkbook(db::Query& query, const QString& path)
     const int columns = int(query.columns().size());
     writeTitles(book, query, columns, nullptr);
     int row = 1;
-    for (query.first(); !query.eof(); query.next(), ++row)
+    for (query.first(); !query.eof(); query.next(), ++row) {
         for (int c = 0; c < columns; ++c)
             writeByColumn(book, row, c, query.columns()[size_t(c)].type, query.value(c));
+        if (row % kRowsPerStep == 0 && !progress.writingRows(row))
+            return false;
+    }
     book.save();
+    return true;
 }
 
 auto waitCursor()
@@ -195,7 +205,10 @@ void SpreadsheetExport::exportar_excel2(QWidget* window, db::Query& Q_Registro,
     try {
         {
             const auto restore = waitCursor();
-            writeColumnTypedWorkbook(Q_Registro, caminho);
+            ProgressDialog progress(window, QCoreApplication::translate("forms::SpreadsheetExport",
+                                                                        "Exportar"));
+            if (!writeColumnTypedWorkbook(Q_Registro, caminho, progress))
+                return;
         }
         if (ExportMessages::offerToOpen(window))
             SpreadsheetOpener::OpenSpreadsheet(window, caminho);

@@ -42,8 +42,10 @@ public:
     /// is written as 0 and a null date as the date 0. Row 1 holds the column
     /// names, also for a query without rows. The sheet "Relatório" is followed
     /// by one empty sheet. An existing \a caminho is replaced without a
-    /// question. Offers to open the finished file (OpenSpreadsheet). Any
-    /// failure ends the export with its message box; nothing propagates.
+    /// question. Shows its progress with a Cancel button (ProgressDialog); a
+    /// cancelled export ends without a word and leaves no file. Offers to
+    /// open the finished file (OpenSpreadsheet). Any failure ends the export
+    /// with its message box; nothing propagates.
     static void exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
 };
 

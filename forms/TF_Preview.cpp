@@ -1,11 +1,12 @@
 #include "forms/TF_Preview.h"
 
+#include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
 #include "forms/ReportViewer.h"
-#include "controls/TNumEdit.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -245,7 +246,15 @@ void TF_Preview::Execute(engine::Report& Report)
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     setWindowState(windowState() | Qt::WindowMaximized);
-    exec();
+    // The report runs as the window first shows, and the window handles its
+    // events while the pages come: it can be closed before a modal loop
+    // started by exec() would run, and that loop would then never end.
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
 }
 
 void TF_Preview::showEvent(QShowEvent* event)

@@ -242,14 +242,25 @@ void printStatement(const QString& name, const report::Statement& s, QTextStream
     out << '\n';
 }
 
-// A long report tells the terminal how far it got; a scheduler's log file
-// gets no progress line.
-engine::Report::Progress progressLine(QTextStream& err)
+// A long report tells the terminal how far it got, on one line that it
+// rewrites; a scheduler's log file gets no progress line.
+report::ShippingCheckRun::OutputProgress progressLine(QTextStream& err)
 {
     if (!isatty(fileno(stderr)))
         return {};
-    return [&err](int pages) {
-        err << "\r" << pages << (pages == 1 ? " page" : " pages");
+    using Step = report::ShippingCheckRun::Step;
+    return [&err](Step step, qint64 done, qint64 total) {
+        switch (step) {
+        case Step::LayingOut:
+            err << "\rlaying out: " << done << (done == 1 ? " page" : " pages");
+            break;
+        case Step::WritingPages:
+            err << "\rwriting: page " << done << " of " << total << "    ";
+            break;
+        case Step::WritingRows:
+            err << "\rwriting: " << done << (done == 1 ? " row" : " rows");
+            break;
+        }
         err.flush();
         return true;
     };
@@ -270,17 +281,23 @@ bool userCompany(int company)
 
 void writeOutputs(report::ShippingCheckRun& run, const Request& r, QTextStream& err)
 {
-    if (!r.csv.isEmpty())
-        run.writeCsv(r.csv);
-    if (!r.pdf.isEmpty()) {
-        const auto progress = progressLine(err);
-        run.writePdf(r.pdf, progress);
+    const auto progress = progressLine(err);
+    const auto endLine = [&] {
         if (progress)
             err << '\n';
+    };
+    if (!r.csv.isEmpty()) {
+        run.writeCsv(r.csv, progress);
+        endLine();
+    }
+    if (!r.pdf.isEmpty()) {
+        run.writePdf(r.pdf, progress);
+        endLine();
     }
     if (r.print) {
         // The default printer, as a scheduled report has no one to ask.
-        run.printToDefaultPrinter();
+        run.printToDefaultPrinter(progress);
+        endLine();
     }
 }
 

@@ -360,17 +360,39 @@ std::unique_ptr<engine::Document> ShippingCheckRun::layOut(const engine::Report:
     return report().generate(progress);
 }
 
-void ShippingCheckRun::writePdf(const QString& path, const engine::Report::Progress& progress)
+std::unique_ptr<engine::Document> ShippingCheckRun::layOut(const engine::Report::PagesSoFar& pages)
 {
-    ReportLayouts::writePdf(report(), path, progress);
+    return report().generate(pages);
 }
 
-void ShippingCheckRun::writeCsv(const QString& path)
+bool ShippingCheckRun::writePdf(const QString& path, const OutputProgress& progress)
 {
-    output::CsvWriter::write(rows(), path, displayFormats_);
+    const std::unique_ptr<engine::Document> document =
+        progress ? layOut([&](int pages) { return progress(Step::LayingOut, pages, 0); })
+                 : layOut();
+    if (!document)
+        return false;
+    if (!progress)
+        return document->writePdf(path);
+    const int total = document->pageCount();
+    return document->writePdf(
+        path, [&](int done) { return progress(Step::WritingPages, done, total); });
 }
 
-void ShippingCheckRun::printToDefaultPrinter(const engine::Report::Progress& progress)
+bool ShippingCheckRun::writeCsv(const QString& path, const OutputProgress& progress)
+{
+    output::CsvWriter::Progress rows;
+    if (progress)
+        rows = [&](qint64 done) { return progress(Step::WritingRows, done, 0); };
+    try {
+        output::CsvWriter::write(this->rows(), path, displayFormats_, rows);
+    } catch (const output::WriteCancelled&) {
+        return false;
+    }
+    return true;
+}
+
+bool ShippingCheckRun::printToDefaultPrinter(const OutputProgress& progress)
 {
     // The scheduler copies the file when the job is accepted; the folder
     // goes with it.
@@ -378,8 +400,10 @@ void ShippingCheckRun::printToDefaultPrinter(const engine::Report::Progress& pro
     if (!folder.isValid())
         throw output::WriteError(QDir::tempPath(), folder.errorString());
     const QString pdf = folder.filePath(QStringLiteral("conferencia-expedicao.pdf"));
-    writePdf(pdf, progress);
+    if (!writePdf(pdf, progress))
+        return false;
     output::CupsPrinter::printPdf(pdf, d->request.title);
+    return true;
 }
 
 void ShippingCheckRun::release()

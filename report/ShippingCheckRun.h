@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -115,15 +117,29 @@ public:
 
     /// The pages of the prepared report; nullptr when \a progress cancels.
     std::unique_ptr<engine::Document> layOut(const engine::Report::Progress& progress = {});
+    /// As layOut(), showing every finished page to \a pages as it comes (the
+    /// preview shows the first pages while the rest is laid out).
+    std::unique_ptr<engine::Document> layOut(const engine::Report::PagesSoFar& pages);
+    /// How far an output got: pages laid out (\a total 0, not known yet),
+    /// then pages written of \a total, or rows written (\a total 0).
+    /// Returning false cancels the output.
+    enum class Step { LayingOut, WritingPages, WritingRows };
+    using OutputProgress = std::function<bool(Step step, qint64 done, qint64 total)>;
+
     /// Writes the report to \a path as the printer would get it; the file
-    /// appears complete or not at all. Throws engine::Error, also on cancel.
-    void writePdf(const QString& path, const engine::Report::Progress& progress = {});
-    /// Writes the report's rows to \a path as CSV (output::CsvWriter).
-    void writeCsv(const QString& path);
+    /// appears complete or not at all. False when \a progress cancelled: no
+    /// file is left and an earlier one stays as it was. Throws engine::Error
+    /// when the file cannot be written.
+    bool writePdf(const QString& path, const OutputProgress& progress = {});
+    /// Writes the report's rows to \a path as CSV (output::CsvWriter); false
+    /// when \a progress cancelled, with no file left. Throws
+    /// output::WriteError.
+    bool writeCsv(const QString& path, const OutputProgress& progress = {});
     /// Sends the report to the default printer as a PDF job, for a run that
-    /// has no one to ask (the window asks through the print dialog). Throws
+    /// has no one to ask (the window asks through the print dialog). False
+    /// when \a progress cancelled before the job went. Throws
     /// output::WriteError when the scheduler refuses it.
-    void printToDefaultPrinter(const engine::Report::Progress& progress = {});
+    bool printToDefaultPrinter(const OutputProgress& progress = {});
 
     /// Lets the queries go: a hidden window holds no result and no statement
     /// on the session.

@@ -2,8 +2,6 @@
 
 #include "report/TemplateItems.h"
 
-#include "engine/Document.h"
-#include "engine/Error.h"
 #include "engine/Group.h"
 #include "session/Language.h"
 
@@ -109,16 +107,6 @@ engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource&
     report.setDisplayFormat(engine::DisplayFormat(session::Language::instance().locale(),
                                                   u"dd/MM/yyyy"_s, u"HH:mm:ss"_s));
     return report;
-}
-
-void ReportLayouts::writePdf(engine::Report& report, const QString& fileName,
-                             const engine::Report::Progress& progress)
-{
-    const std::unique_ptr<engine::Document> document = report.generate(progress);
-    if (!document)
-        throw engine::Error(
-            u"The report %1 was cancelled before %2 was written"_s.arg(report.name(), fileName));
-    document->writePdf(fileName);
 }
 
 } // namespace report

@@ -48,11 +48,6 @@ public:
                             const QHash<QString, QString>& displayFormats,
                             const PrintTimeState& state);
 
-    /// Writes \a report to \a fileName as the printer would get it; the file
-    /// appears complete or not at all. \a progress hears of every page.
-    static void writePdf(engine::Report& report, const QString& fileName,
-                         const engine::Report::Progress& progress = {});
-
 private:
     struct Private;
     std::unique_ptr<Private> const d;

@@ -5,7 +5,10 @@
 #include "engine/Document.h"
 #include "engine/Error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -90,6 +93,72 @@ TEST_F(Devices, FailuresLeaveNoFile)
     };
     EXPECT_THROW(r.generate()->writePdf(path(u"failed.pdf"_s)), engine::Error);
     EXPECT_FALSE(QFile::exists(path(u"failed.pdf"_s)));
+}
+
+// A cancelled output leaves what was there: no file, or the earlier one
+// untouched; a cancelled print stops at the page it was on.
+TEST_F(Devices, CancelledOutputLeavesNoFile)
+{
+    DemoReport demo(12, 12, 3);
+    const std::unique_ptr<engine::Document> document = demo.report->generate();
+    ASSERT_EQ(document->pageCount(), 3);
+    std::vector<int> heard;
+    const auto stopAtTwo = [&](int pages) {
+        heard.push_back(pages);
+        return pages < 2;
+    };
+    EXPECT_FALSE(document->writePdf(path(u"new.pdf"_s), stopAtTwo));
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(QFile::exists(path(u"new.pdf"_s)));
+
+    QFile earlier(path(u"earlier.pdf"_s));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the report of yesterday");
+    earlier.close();
+    EXPECT_FALSE(document->writePdf(path(u"earlier.pdf"_s), [](int) { return false; }));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the report of yesterday"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"earlier.pdf"_s})
+        << "no temporary file stays behind";
+
+    heard.clear();
+    {
+        QPdfWriter printer(path(u"printed.pdf"_s));
+        printer.setPageLayout(document->pageLayout());
+        EXPECT_FALSE(document->print(printer, 1, 3, stopAtTwo));
+    }
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(document->writePdf(path(u"whole.pdf"_s), [](int) { return true; }));
+    EXPECT_TRUE(QFile::exists(path(u"whole.pdf"_s)));
+}
+
+// The pages laid out so far can be read and painted while the rest follows:
+// what a preview shows before the report has finished.
+TEST_F(Devices, PagesSoFarAreReadableDuringTheLayout)
+{
+    DemoReport demo(12, 12, 3);
+    std::vector<QString> firstPageSoFar;
+    const engine::Document* soFarDocument = nullptr;
+    const std::unique_ptr<engine::Document> document =
+        demo.report->generate([&](const engine::Document& soFar) {
+            soFarDocument = &soFar;
+            QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            soFar.paintPage(soFar.pageCount() - 1, painter, QRectF(image.rect()));
+            for (const engine::PageItem& item : soFar.pageItems(0))
+                if (item.text.startsWith(u"Página"_s))
+                    firstPageSoFar.push_back(item.text);
+            return true;
+        });
+    ASSERT_TRUE(document);
+    EXPECT_EQ(soFarDocument, document.get()) << "the pages so far are the document returned";
+    // Page 1 counts the pages there are as it is read.
+    EXPECT_EQ(firstPageSoFar, (std::vector<QString>{u"Página 1 de 1"_s, u"Página 1 de 2"_s,
+                                                    u"Página 1 de 3"_s}));
+    EXPECT_FALSE(demo.report->generate([](const engine::Document& soFar) {
+        return soFar.pageCount() < 2;
+    })) << "cancelled at page 2";
 }
 
 } // namespace

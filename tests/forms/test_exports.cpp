@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,40 @@ TEST_F(Exports, PdfHoldsTheWholeReport)
 
 // The spreadsheet program is whatever the desktop offers; here the office
 // suite's launcher found on the PATH, or none.
+// Cancel in the progress dialog ends an export without a word and without a
+// file, at the first step it takes: a page laid out, or a thousand rows.
+TEST_F(Exports, CancelledExportLeavesNoFile)
+{
+    f.connection->executeNative(QString::fromUtf8(R"(
+        WITH RECURSIVE n(x) AS (SELECT 100 UNION ALL SELECT x + 1 FROM n WHERE x < 2600)
+        INSERT INTO CAIXA SELECT x, x / 10.0, 'Picanha', '00123', '31/12/2020',
+                                 '2020-12-31 00:00:00' FROM n;)"));
+    f.open(u"1 = 1"_s);
+    const std::vector<std::pair<QString, std::function<void(const QString&)>>> exports{
+        {u"caixas.xlsx"_s,
+         [&](const QString& path) {
+             forms::SpreadsheetExport::exportar_excel2(&window, f.query, path);
+         }},
+        {u"caixas.pdf"_s,
+         [&](const QString& path) { forms::PdfExport::exportar_pdf(&window, *f.report, path); }},
+    };
+    for (const auto& [name, exportTo] : exports) {
+        ModalScript clerk;
+        bool cancelled = false;
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* progress = window.findChild<QProgressDialog*>(u"ProgressDialog"_s)) {
+                progress->cancel();
+                cancelled = true;
+            }
+        });
+        exportTo(f.path(name));
+        EXPECT_TRUE(cancelled) << name.toStdString() << ": a progress dialog with Cancel";
+        EXPECT_EQ(clerk.seen(), QStringList{}) << name.toStdString();
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{})
+            << name.toStdString() << ": no file, not even a temporary one";
+    }
+}
+
 class OpenSpreadsheet : public Exports
 {
 protected:

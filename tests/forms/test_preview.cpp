@@ -1,24 +1,26 @@
 // The preview window through its real widgets, offscreen: the report runs on
 // the first focus of the page field, zoom items, the page field's keys, the
 // menu's shortcuts.
-#include "forms/ExceptionHandler.h"
-#include "forms/ReportViewer.h"
-#include "forms/TF_Preview.h"
 #include "controls/TNumEdit.h"
 #include "engine/Document.h"
 #include "engine/Error.h"
 #include "engine/MemoryDataSource.h"
 #include "engine/Report.h"
+#include "forms/ExceptionHandler.h"
+#include "forms/ReportViewer.h"
+#include "forms/TF_Preview.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,19 +86,27 @@ protected:
         return band.addItem(std::move(item));
     }
 
-    /// Shows the preview modally, runs \a steps inside it, then closes it if
-    /// the steps left it open.
+    /// Shows the preview modally, runs \a steps inside it once the report has
+    /// run, then closes it if the steps left it open.
     void inPreview(const std::function<void()>& steps)
     {
         bool ran = false;
-        QTimer::singleShot(0, &window, [&] {
+        std::function<void()> once;
+        once = [&] {
+            // The preview handles its events while the report runs: come
+            // back when it is done.
+            if (window.ppViewer1->isGenerating()) {
+                QTimer::singleShot(10, &window, once);
+                return;
+            }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
             QApplication::processEvents();
             steps();
             ran = true;
             if (window.isVisible())
                 window.close();
-        });
+        };
+        QTimer::singleShot(0, &window, once);
         window.Execute(report);
         EXPECT_TRUE(ran);
     }
@@ -132,6 +142,72 @@ TEST_F(Preview, ShowingRunsTheReportOnceAtPageWidth)
         EXPECT_EQ(generations, 1);
     });
     inPreview([&] { EXPECT_EQ(generations, 2) << "once per showing"; });
+}
+
+/// The rows of a report, with a look at the preview when the layout reads
+/// row \a at: the clerk's view while the report is still being laid out.
+class WatchedRows : public engine::MemoryDataSource
+{
+public:
+    WatchedRows(int rows, int at, std::function<void()> look)
+        : engine::MemoryDataSource({u"CAIXA"_s}), at_(at), look_(std::move(look))
+    {
+        for (int i = 1; i <= rows; ++i)
+            append({u"caixa %1"_s.arg(i)});
+    }
+    void next() override
+    {
+        engine::MemoryDataSource::next();
+        if (++read_ == at_)
+            look_();
+    }
+
+private:
+    int at_;
+    int read_ = 0;
+    std::function<void()> look_;
+};
+
+// A long report shows page 1 as soon as it is laid out, and the pages there
+// are can be turned while the rest follows; the page count then fills in.
+TEST_F(Preview, PageOneShowsWhileTheRestIsLaidOut)
+{
+    struct Look
+    {
+        bool generating = false;
+        int shown = 0;
+        int pagesSoFar = 0;
+        int lastPageSoFar = 0;
+        bool pageDrawn = false;
+    } look;
+    ReportViewer& viewer = *window.ppViewer1;
+    WatchedRows many(3000, 1500, [&] {
+        look.generating = viewer.isGenerating();
+        look.shown = viewer.absolutePageNo();
+        look.pagesSoFar = viewer.pageCount();
+        // The page on screen: something besides the paper's own colour.
+        const QImage screen = viewer.viewport()->grab().toImage();
+        const QRgb paper = viewer.palette().color(QPalette::Base).rgb();
+        for (int y = 0; y < screen.height() && !look.pageDrawn; ++y)
+            for (int x = 0; x < screen.width() && !look.pageDrawn; ++x)
+                look.pageDrawn = screen.pixel(x, y) != paper &&
+                                 screen.pixel(x, y) != viewer.palette().color(QPalette::Dark).rgb();
+        viewer.lastPage();
+        look.lastPageSoFar = viewer.absolutePageNo();
+    });
+    report.setDataSource(u"boxes"_s, &many);
+    inPreview([&] {
+        EXPECT_TRUE(look.generating);
+        EXPECT_EQ(look.shown, 1);
+        EXPECT_TRUE(look.pageDrawn) << "page 1 on screen before the layout ended";
+        EXPECT_GT(look.pagesSoFar, 1);
+        EXPECT_LT(look.pagesSoFar, viewer.pageCount()) << "more pages followed";
+        EXPECT_EQ(look.lastPageSoFar, look.pagesSoFar) << "the last page laid out so far";
+        EXPECT_EQ(window.L_Status->text(),
+                  u"Página %1 de %2"_s.arg(look.pagesSoFar).arg(viewer.pageCount()));
+        viewer.lastPage();
+        EXPECT_EQ(page(), viewer.pageCount());
+    });
 }
 
 TEST_F(Preview, ZoomItemsSetTheViewerAndGiveTheFocusBack)
@@ -258,6 +334,55 @@ TEST_F(Preview, CtrlPPrintsAndEscCloses)
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(out.contains(u"caixa 200"_s));
     EXPECT_TRUE(out.contains(u"Página 1 de "_s));
+}
+
+// Printing to a file writes the report's own PDF: a print cancelled from its
+// progress dialog leaves no file (not even a temporary one), and a page range
+// gives a file of those pages alone.
+TEST_F(Preview, PrintToFileIsWholeOrAbsent)
+{
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"printed.pdf"_s);
+    window.ppViewer1->setPrintDialog([&](QPrinter& printer, int) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    bool cancelled = false;
+    inPreview([&] {
+        ASSERT_GT(window.ppViewer1->pageCount(), 3);
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* progress = window.findChild<QProgressDialog*>(u"ProgressDialog"_s)) {
+                progress->cancel();
+                cancelled = true;
+            }
+        });
+        QTest::keyClick(window.NumEdit1, Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(cancelled) << "a progress dialog with Cancel";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+    const std::unique_ptr<engine::Document> document = report.generate();
+    QPrinter printer(QPrinter::HighResolution);
+    ReportViewer::setUpPrinter(printer, *document);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    std::vector<int> heard;
+    ASSERT_TRUE(ReportViewer::printDocument(*document, printer, [&](int done, int total) {
+        heard.push_back(done * 10 + total);
+        return true;
+    }));
+    EXPECT_EQ(heard, (std::vector<int>{12, 22}));
+    QProcess text;
+    text.start(u"pdftotext"_s, {printed, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(out.contains(u"Página 1 de"_s));
+    EXPECT_TRUE(out.contains(u"Página 2 de"_s));
+    EXPECT_TRUE(out.contains(u"Página 3 de"_s));
+    EXPECT_FALSE(out.contains(u"Página 4 de"_s));
 }
 
 /// A database error in a band handler reaches the module's error handling,
