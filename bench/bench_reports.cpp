@@ -358,10 +358,12 @@ void benchRecall(const QString& path, bool plans)
             std::fprintf(stderr, "recall refused: %s\n", qPrintable(refused->text));
             return;
         }
-        run.writePdf(out.filePath(u"recall.pdf"_s), [&](int laidOut) {
-            pages = laidOut;
-            return true;
-        });
+        run.writePdf(out.filePath(u"recall.pdf"_s),
+                     [&](report::ShippingCheckRun::Step step, qint64 done, qint64) {
+                         if (step == report::ShippingCheckRun::Step::LayingOut)
+                             pages = done;
+                         return true;
+                     });
     });
     run.release();
     printRow("recall list, PDF (pages)", qPrintable(filter), pages, took, lotReference());

@@ -98,6 +98,32 @@ Please check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>forms::PdfExport</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgressDialog</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Gerando página %1...</source>
+        <translation>Generating page %1...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 linhas</source>
+        <translation>%1 rows</translation>
+    </message>
+</context>
+<context>
     <name>forms::ReportViewer</name>
     <message>
         <source>Gerando o relatório...</source>
@@ -118,6 +144,17 @@ Please check that one of them is installed!</translation>
     <message>
         <source>Imprimindo...</source>
         <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Printing</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SpreadsheetExport</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
     </message>
 </context>
 <context>

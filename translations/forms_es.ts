@@ -98,6 +98,32 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>forms::PdfExport</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgressDialog</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Gerando página %1...</source>
+        <translation>Generando página %1...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 linhas</source>
+        <translation>%1 filas</translation>
+    </message>
+</context>
+<context>
     <name>forms::ReportViewer</name>
     <message>
         <source>Gerando o relatório...</source>
@@ -118,6 +144,17 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Imprimindo...</source>
         <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Imprimiendo</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SpreadsheetExport</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>

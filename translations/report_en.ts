@@ -172,6 +172,10 @@
         <source>&lt;Todas&gt;</source>
         <translation>&lt;All&gt;</translation>
     </message>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Printing</translation>
+    </message>
 </context>
 <context>
     <name>report::TF_RExpedicaoLinhas</name>

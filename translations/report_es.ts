@@ -172,6 +172,10 @@
         <source>&lt;Todas&gt;</source>
         <translation>&lt;Todas&gt;</translation>
     </message>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Imprimiendo</translation>
+    </message>
 </context>
 <context>
     <name>report::TF_RExpedicaoLinhas</name>
