@@ -3,10 +3,10 @@
 # installed commands from another folder: the installed tree must carry
 # everything it needs (its libraries through $ORIGIN, the host's module
 # beside it) and nothing that leads back to the build or the source tree.
-# Usage: test_install.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
+# Usage: test_install.sh CMAKE BUILD_DIR SOURCE_DIR VERSION [SANITIZED]
 set -euo pipefail
 
-cmake=$1 build=$2 source=$3 version=$4
+cmake=$1 build=$2 source=$3 version=$4 sanitized=${5:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -45,7 +45,11 @@ while IFS= read -r -d '' file; do
   for entry in "${entries[@]}"; do
     [[ $entry == '$ORIGIN'* ]] || fail "${file#"$root"/} searches $entry"
   done
-  # Debug information names the sources by design; what runs must not.
+  # Debug information names the sources by design; what runs must not. The
+  # sanitizers' own reports name them too, so a sanitizer build skips this.
+  if [ "$sanitized" = 1 ]; then
+    continue
+  fi
   objcopy --strip-debug "$file" "$work/stripped"
   if grep -qF -e "$build" -e "$source" "$work/stripped"; then
     fail "${file#"$root"/} names the build or source tree: $(strings "$work/stripped" |
