@@ -291,17 +291,6 @@ const QString boxesOfLot = uR"(FROM "ZETRA_PEC.LOTE_ABATE" LA
     JOIN "ZETRA_PCP.LOTE_ENTRADA" LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
     JOIN "ZETRA_VEN.ITEM_PEDIDO_LOTE" L ON L.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE)"_s;
 
-qint64 runStatement(db::Connection& c, const report::Statement& s)
-{
-    db::Query q(c);
-    s.applyTo(q);
-    qint64 rows = 0;
-    for (q.open(); !q.eof(); q.next(), ++rows)
-        for (int i = 0; i < int(q.columns().size()); ++i)
-            q.value(i);
-    return rows;
-}
-
 void benchRecall(const QString& path, bool plans)
 {
     auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
@@ -332,15 +321,10 @@ void benchRecall(const QString& path, bool plans)
     };
     for (const Case& k : cases) {
         qint64 rows = 0;
-        const double took = seconds([&] { rows = runStatement(*c, k.statement); });
+        const double took = seconds([&] { rows = run(*c, k.statement); });
         printRow(k.name, qPrintable(filter), rows, took, lotReference());
-        if (plans) {
-            db::Query q(*c);
-            k.statement.applyTo(q);
-            db::NativeStatement plan(*c, u"EXPLAIN QUERY PLAN "_s + q.explain());
-            while (plan.next())
-                std::printf("      %s\n", qPrintable(plan.value(3).toString()));
-        }
+        if (plans)
+            printPlan(*c, k.statement);
     }
 
     // What the clerk waits for: the whole recall run, from the request to the
