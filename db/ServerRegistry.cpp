@@ -18,7 +18,7 @@ ServerRegistry::ServerRegistry() : d(std::make_unique<Private>()) {}
 ServerRegistry::~ServerRegistry() = default;
 
 void ServerRegistry::addRoutine(const QString& qualifiedName, Routine routine, int argCount,
-                                bool deterministic)
+                                Reuse reuse)
 {
     Entry e;
     e.name = qualifiedName.toUpper();
@@ -27,7 +27,7 @@ void ServerRegistry::addRoutine(const QString& qualifiedName, Routine routine, i
     e.sqlName = QStringLiteral("SRV_") + QString(e.name).replace(u'.', u'_');
     e.routine = std::move(routine);
     e.argCount = argCount;
-    e.deterministic = deterministic;
+    e.reuse = reuse;
     for (Entry& old : d->entries) {
         if (old.name == e.name && old.argCount == e.argCount) {
             old = e;

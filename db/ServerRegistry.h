@@ -30,11 +30,19 @@ public:
     ServerRegistry();
     ~ServerRegistry();
 
+    /// How often a routine's answer may be reused.
+    enum class Reuse {
+        Never,         ///< every call runs the routine (it changes or reads changing state)
+        WithinQuery,   ///< one query reuses the answer for the same arguments, as long
+                       ///< as its first argument is a constant (a bound company): a
+                       ///< lookup of settings that do not change while a query runs
+        Deterministic, ///< the engine may evaluate a call with constant arguments once
+    };
+
     /// Registers \a qualifiedName ("SCHEMA.FUNCTION" or "SCHEMA.PACKAGE.NAME").
-    /// \a argCount is the number of arguments, -1 for any. \a deterministic
-    /// lets the engine evaluate a call with constant arguments once.
+    /// \a argCount is the number of arguments, -1 for any.
     void addRoutine(const QString& qualifiedName, Routine routine, int argCount = -1,
-                    bool deterministic = false);
+                    Reuse reuse = Reuse::Never);
     void setRoleHandler(RoleHandler handler);
 
     struct Entry
@@ -43,7 +51,7 @@ public:
         QString sqlName;   ///< the name under which the embedded engine knows it
         Routine routine;
         int argCount = -1;
-        bool deterministic = false;
+        Reuse reuse = Reuse::Never;
     };
     /// The routine of that name, or nullptr.
     const Entry* find(const QString& qualifiedName) const;

@@ -27,7 +27,10 @@ QVariant QueryDataSource::value(int index) const
 
 void QueryDataSource::first()
 {
-    query_.first();
+    if (query_.isOpen())
+        query_.first();
+    else
+        query_.open();
 }
 
 void QueryDataSource::next()

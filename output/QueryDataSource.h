@@ -11,8 +11,9 @@ class Query;
 namespace output {
 
 /// An open query as the rows a report reads: its columns by name, its values
-/// typed as the engine expects. The report rewinds the query before each run;
-/// the query stays the caller's and must outlive the source.
+/// typed as the engine expects. The report rewinds the query before each run,
+/// which opens a query given closed: a sub-report's query runs only when the
+/// layout reaches it. The query stays the caller's and must outlive the source.
 class OUTPUT_EXPORT QueryDataSource : public engine::DataSource
 {
 public:

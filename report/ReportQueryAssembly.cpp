@@ -425,12 +425,46 @@ void ReportQueryAssembly::bindReportParameters(Statement& statement, const Repor
 
 Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters)
 {
+    return reportStatement(filters, nullptr);
+}
+
+bool ReportQueryAssembly::readsByOrder(const ReportFilters& filters)
+{
+    return filters.layout == Layout::Analitico && !filters.order.on && !filters.packingList.on;
+}
+
+Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters, double first,
+                                               double last)
+{
+    const std::pair<double, double> span(first, last);
+    return reportStatement(filters, &span);
+}
+
+Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters,
+                                               const std::pair<double, double>* orders)
+{
     Statement statement;
     statement.lines = storedText(variant(filters.layout, filters.regionMode, filters.traceability));
     appendReportFilters(statement, filters);
+    if (orders) {
+        statement.addLine(u"  AND PED.SEQUENCIAL_PEDIDO BETWEEN :SEQ_PED_DE AND :SEQ_PED_ATE"_s);
+        statement.bind(u"SEQ_PED_DE"_s, orders->first);
+        statement.bind(u"SEQ_PED_ATE"_s, orders->second);
+    }
     appendGroupingTail(statement, filters);
     bindReportParameters(statement, filters);
     return statement;
+}
+
+Statement ReportQueryAssembly::orderNumbers(const ReportFilters& filters)
+{
+    Statement s;
+    s.addLine(u"SELECT PED.SEQUENCIAL_PEDIDO"_s);
+    s.addLine(u"  FROM ZETRA_VEN.PEDIDO PED"_s);
+    s.addLine(u" WHERE PED.CODIGO_EMPRESA = :EMPRESA"_s);
+    s.addLine(u" ORDER BY PED.SEQUENCIAL_PEDIDO"_s);
+    s.bind(u"EMPRESA"_s, filters.company);
+    return s;
 }
 
 // --- slaughter-lot summary ----------------------------------------------------

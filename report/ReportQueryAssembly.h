@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -58,6 +59,15 @@ public:
     /// The whole report query for \a filters: the stored text of their
     /// variant, the filter lines, the grouping tail and the parameters.
     static Statement reportStatement(const ReportFilters& filters);
+    /// Whether the report can be read a span of orders at a time: the
+    /// analytic layout sorts by order number first, so the rows of a span are
+    /// a stretch of the whole report in its order. A report of one order or
+    /// packing list is small and is read whole.
+    static bool readsByOrder(const ReportFilters& filters);
+    /// The report query for the orders numbered \a first to \a last.
+    static Statement reportStatement(const ReportFilters& filters, double first, double last);
+    /// The company's order numbers, ascending: where the spans part.
+    static Statement orderNumbers(const ReportFilters& filters);
 
     /// The recall list of the slaughter lot of \a filters: one row per order
     /// that received a box of the lot (customer code, name and city/UF; the
@@ -109,6 +119,8 @@ public:
     static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
 
 private:
+    static Statement reportStatement(const ReportFilters& filters,
+                                     const std::pair<double, double>* orders);
     static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
     static void appendFilter(Statement& statement, const FilterEntry& entry,
                              const ReportFilters& filters, const std::vector<qint64>& lineCodes,

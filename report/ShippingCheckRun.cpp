@@ -2,6 +2,7 @@
 
 #include "report/FilterLookups.h"
 #include "report/ReportQueryAssembly.h"
+#include "report/ReportRows.h"
 #include "report/ReportStatements.h"
 #include "report/templates/ReportLayouts.h"
 
@@ -34,9 +35,9 @@ struct ShippingCheckRun::Private
     ReportFilters request;
     std::optional<Statement> reportStatement;
     std::optional<Statement> summaryStatement;
+    std::unique_ptr<ReportRows> boxes;
     std::unique_ptr<db::Query> Q_Expedicao;
     std::unique_ptr<db::Query> Q_ResumoAbate;
-    std::unique_ptr<output::QueryDataSource> boxes;
     std::unique_ptr<output::QueryDataSource> lots;
     PrintTimeState state;
     engine::Report* report = nullptr;
@@ -274,11 +275,11 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
     if (request.synthetic())
         setSyntheticItems(request);
     d->reportStatement = report;
-    d->Q_Expedicao = std::make_unique<db::Query>(session::dataBase());
-    report.applyTo(*d->Q_Expedicao);
-    d->Q_Expedicao->open();
+    // The layout reads a big report a span of orders at a time: its first
+    // page waits for the first span only.
+    d->boxes = std::make_unique<ReportRows>(session::dataBase(), request, report);
     displayFormats_.insert(u"PESO"_s, u"0.000"_s);
-    if (d->Q_Expedicao->eof()) {
+    if (d->boxes->eof()) {
         release();
         return RunMessage{Kind::Information,
                           tr("Não há nada para Imprimir ou Usuário sem permissões!") + u'\n' +
@@ -293,12 +294,11 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
             ? ReportQueryAssembly::slaughterLots(request.slaughterLot.code, request.slaughterDate)
             : ReportQueryAssembly::summaryStatement(request);
     d->summaryStatement = summary;
+    // Opened when the layout reaches it, at the end of the report.
     d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
     summary.applyTo(*d->Q_ResumoAbate);
-    d->Q_ResumoAbate->open();
 
     d->state = workOutPrintTimeState(request);
-    d->boxes = std::make_unique<output::QueryDataSource>(*d->Q_Expedicao);
     d->lots = std::make_unique<output::QueryDataSource>(*d->Q_ResumoAbate);
     const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
                                   : request.synthetic() ? ReportTemplate::ppSintetico
@@ -324,23 +324,31 @@ const Statement* ShippingCheckRun::summaryStatement() const
 
 namespace {
 
-template <typename T> T& prepared(const std::unique_ptr<T>& p)
+// A query of the prepared report, opened when first asked for.
+db::Query& opened(const std::unique_ptr<db::Query>& q)
 {
-    if (!p)
+    if (!q)
         throw std::logic_error("the shipping-check report was not prepared");
-    return *p;
+    if (!q->isOpen())
+        q->open();
+    return *q;
 }
 
 } // namespace
 
+// A spreadsheet reads the rows in one query of the whole statement.
 db::Query& ShippingCheckRun::rows()
 {
-    return prepared(d->Q_Expedicao);
+    if (!d->Q_Expedicao && d->boxes) {
+        d->Q_Expedicao = std::make_unique<db::Query>(session::dataBase());
+        d->reportStatement->applyTo(*d->Q_Expedicao);
+    }
+    return opened(d->Q_Expedicao);
 }
 
 db::Query& ShippingCheckRun::lots()
 {
-    return prepared(d->Q_ResumoAbate);
+    return opened(d->Q_ResumoAbate);
 }
 
 const PrintTimeState& ShippingCheckRun::printTimeState() const
@@ -350,7 +358,7 @@ const PrintTimeState& ShippingCheckRun::printTimeState() const
 
 engine::Report& ShippingCheckRun::report()
 {
-    if (!d->report || !d->Q_Expedicao)
+    if (!d->report || !d->boxes)
         throw std::logic_error("the shipping-check report was not prepared");
     return *d->report;
 }

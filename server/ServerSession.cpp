@@ -165,7 +165,9 @@ std::shared_ptr<ServerSession> ServerSession::attach(db::Connection& connection)
         u"ZETRA.PERMISSAO_EMPRESA"_s, [s, p](const Args& a) { return p->permission(a[0]); }, 1);
     registry->addRoutine(
         u"ZETRA_PCP.PKG_PARAMETROS.REFORMATA_COD_RASTREABILIDADE"_s,
-        [s, p](const Args& a) { return p->traceabilityCode(a[0], a[1]); }, 2);
+        [s, p](const Args& a) { return p->traceabilityCode(a[0], a[1]); }, 2,
+        // The report calls it for every box; the company's format is read once per query.
+        db::ServerRegistry::Reuse::WithinQuery);
     registry->addRoutine(
         u"ZETRA.PKG_ERRO.MENSAGEM_ERRO"_s, [s, p](const Args& a) { return p->errorWording(a[0]); },
         1);

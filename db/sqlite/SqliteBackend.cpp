@@ -284,11 +284,73 @@ private:
     bool done_ = false;
 };
 
+// A server routine as SQL calls it, with what it may reuse.
+struct RoutineCall
+{
+    ServerRegistry::Routine routine;
+    bool reuseWithinQuery = false;
+};
+
+// The answers a routine gave one query, by their arguments. SQLite keeps it
+// with the query's constant first argument and drops it when the query ends,
+// so a change to the settings a routine reads shows in the next query.
+using Answers = QHash<QByteArray, Value>;
+constexpr qsizetype kMaxAnswers = 4096;
+
+QByteArray answerKey(const std::vector<Value>& args)
+{
+    QByteArray key;
+    for (const Value& a : args) {
+        key += char('0' + int(a.type()));
+        switch (a.type()) {
+        case Value::Type::Null:
+            break;
+        case Value::Type::Double:
+            key += QByteArray::number(a.toDouble(), 'g', 17);
+            break;
+        case Value::Type::Blob:
+            key += a.toBlob().toHex();
+            break;
+        default:
+            key += a.toString().toUtf8();
+        }
+        key += '\x1f';
+    }
+    return key;
+}
+
+void setResult(sqlite3_context* ctx, const Value& r)
+{
+    switch (r.type()) {
+    case Value::Type::Null:
+        sqlite3_result_null(ctx);
+        break;
+    case Value::Type::Integer:
+        sqlite3_result_int64(ctx, r.toInt());
+        break;
+    case Value::Type::Double:
+        sqlite3_result_double(ctx, r.toDouble());
+        break;
+    case Value::Type::Blob: {
+        const QByteArray b = r.toBlob();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray t = r.toString().toUtf8();
+        if (t.isEmpty())
+            sqlite3_result_null(ctx);
+        else
+            sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
 // Calls a server routine from SQL: arguments and result cross as db::Value;
 // a db::Error fails the statement with its text.
 void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    const auto* routine = static_cast<const ServerRegistry::Routine*>(sqlite3_user_data(ctx));
+    const auto* call = static_cast<const RoutineCall*>(sqlite3_user_data(ctx));
     std::vector<Value> args;
     args.reserve(size_t(argc));
     for (int i = 0; i < argc; ++i) {
@@ -312,29 +374,28 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
     }
     try {
-        const Value r = (*routine)(args);
-        switch (r.type()) {
-        case Value::Type::Null:
-            sqlite3_result_null(ctx);
-            break;
-        case Value::Type::Integer:
-            sqlite3_result_int64(ctx, r.toInt());
-            break;
-        case Value::Type::Double:
-            sqlite3_result_double(ctx, r.toDouble());
-            break;
-        case Value::Type::Blob: {
-            const QByteArray b = r.toBlob();
-            sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
+        const bool reuse = call->reuseWithinQuery && argc > 0;
+        QByteArray key;
+        if (reuse) {
+            key = answerKey(args);
+            if (const auto* answers = static_cast<Answers*>(sqlite3_get_auxdata(ctx, 0))) {
+                if (const auto it = answers->constFind(key); it != answers->constEnd()) {
+                    setResult(ctx, *it);
+                    return;
+                }
+            }
         }
-        default: {
-            const QByteArray t = r.toString().toUtf8();
-            if (t.isEmpty())
-                sqlite3_result_null(ctx);
-            else
-                sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
+        const Value r = call->routine(args);
+        setResult(ctx, r);
+        if (reuse) {
+            auto* answers = static_cast<Answers*>(sqlite3_get_auxdata(ctx, 0));
+            if (answers && answers->size() < kMaxAnswers) {
+                answers->insert(key, r);
+            } else if (!answers) {
+                // SQLite drops it at once when the first argument varies by row.
+                auto* first = new Answers{{key, r}};
+                sqlite3_set_auxdata(ctx, 0, first, [](void* p) { delete static_cast<Answers*>(p); });
+            }
         }
     } catch (const Error& e) {
         const QByteArray m = e.message().toUtf8();
@@ -357,11 +418,13 @@ struct SqliteBackend::Private
     void registerRoutine(const ServerRegistry::Entry& e)
     {
         const QByteArray name = e.sqlName.toUtf8();
-        int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);
-        auto* routine = new ServerRegistry::Routine(e.routine);
+        using Reuse = ServerRegistry::Reuse;
+        const int flags =
+            SQLITE_UTF8 | (e.reuse == Reuse::Deterministic ? SQLITE_DETERMINISTIC : 0);
+        auto* call = new RoutineCall{e.routine, e.reuse == Reuse::WithinQuery};
         const int rc = sqlite3_create_function_v2(
-            db.get(), name.constData(), e.argCount, flags, routine, callRoutine, nullptr, nullptr,
-            [](void* p) { delete static_cast<ServerRegistry::Routine*>(p); });
+            db.get(), name.constData(), e.argCount, flags, call, callRoutine, nullptr, nullptr,
+            [](void* p) { delete static_cast<RoutineCall*>(p); });
         if (rc != SQLITE_OK)
             fail(db.get());
         translations.clear();

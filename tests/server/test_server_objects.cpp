@@ -131,6 +131,32 @@ TEST_F(ServerObjects, ErrorWordingAndTraceabilityCodes)
             << c.arg.toString().toStdString();
 }
 
+// The report formats every box's code in one query: the company's format is
+// read once per query, and a changed format shows in the next one.
+TEST_F(ServerObjects, TraceabilityFormatReadOncePerQuery)
+{
+    Session s = open();
+    const QString codes =
+        u"select ZETRA_PCP.PKG_PARAMETROS.REFORMATA_COD_RASTREABILIDADE(:c, x.code) from ("
+        u"select '1234100524ØØØØ' code from dual union all select '5678010124AB' from dual "
+        u"union all select '1234100524ØØØØ' from dual union all select '-' from dual) x"_s;
+    const auto formatted = [&] {
+        db::Query q(*s.connection);
+        q.setSql(codes);
+        q.bind(u"c"_s, 1.0);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(formatted(), (QStringList{u"BR 1234-100524-ØØØØ"_s, u"BR 5678-010124-AB"_s,
+                                        u"BR 1234-100524-ØØØØ"_s, u"-"_s}));
+    s.run(u"UPDATE ZETRA_PCP.PARAMETROS_RASTREABILIDADE SET PREFIXO = 'SIF', SEPARADOR = '/' "
+          u"WHERE CODIGO_EMPRESA = 1"_s);
+    EXPECT_EQ(formatted(), (QStringList{u"SIF1234/100524/ØØØØ"_s, u"SIF5678/010124/AB"_s,
+                                        u"SIF1234/100524/ØØØØ"_s, u"-"_s}));
+}
+
 TEST_F(ServerObjects, AccountingInconsistenciesWrittenAndCleared)
 {
     Session s = open();

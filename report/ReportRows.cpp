@@ -1,0 +1,103 @@
+#include "report/ReportRows.h"
+
+#include "report/ReportQueryAssembly.h"
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+constexpr std::size_t kFirstSpan = 16;
+constexpr std::size_t kLargestSpan = 512;
+
+} // namespace
+
+ReportRows::ReportRows(db::Connection& connection, const ReportFilters& filters,
+                       const Statement& whole)
+    : filters_(filters), query_(connection)
+{
+    if (!ReportQueryAssembly::readsByOrder(filters_)) {
+        whole.applyTo(query_);
+        query_.open();
+        return;
+    }
+    std::vector<double> orders;
+    {
+        db::Query numbers(connection);
+        ReportQueryAssembly::orderNumbers(filters_).applyTo(numbers);
+        for (numbers.open(); !numbers.eof(); numbers.next()) {
+            if (!numbers.value(0).isNull())
+                orders.push_back(numbers.value(0).toDouble());
+        }
+    }
+    std::size_t size = kFirstSpan;
+    for (std::size_t i = 0; i < orders.size(); i += size, size = std::min(2 * size, kLargestSpan))
+        spans_.emplace_back(orders[i], orders[std::min(i + size, orders.size()) - 1]);
+    openFrom(0);
+}
+
+ReportRows::~ReportRows() = default;
+
+// The first span with rows, from \a span on; past the last one the rows end.
+void ReportRows::openFrom(std::size_t span)
+{
+    for (span_ = span; span_ < spans_.size(); ++span_) {
+        const auto& [first, last] = spans_[span_];
+        ReportQueryAssembly::reportStatement(filters_, first, last).applyTo(query_);
+        query_.open();
+        if (!query_.eof())
+            return;
+    }
+}
+
+int ReportRows::spanCount() const
+{
+    return spans_.empty() ? 1 : int(spans_.size());
+}
+
+int ReportRows::fieldCount() const
+{
+    return query_.isOpen() ? int(query_.columns().size()) : 0;
+}
+
+QString ReportRows::fieldName(int index) const
+{
+    return index >= 0 && index < fieldCount() ? query_.columns()[std::size_t(index)].name
+                                              : QString();
+}
+
+QVariant ReportRows::value(int index) const
+{
+    if (eof() || index < 0 || index >= fieldCount())
+        return {};
+    return query_.value(index).toVariant();
+}
+
+void ReportRows::first()
+{
+    if (!moved_)
+        return;
+    moved_ = false;
+    if (spans_.empty())
+        query_.first();
+    else
+        openFrom(0);
+}
+
+void ReportRows::next()
+{
+    if (eof())
+        return;
+    moved_ = true;
+    query_.next();
+    if (query_.eof() && !spans_.empty())
+        openFrom(span_ + 1);
+}
+
+bool ReportRows::eof() const
+{
+    return !query_.isOpen() || query_.eof();
+}
+
+} // namespace report

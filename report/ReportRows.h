@@ -1,0 +1,55 @@
+#pragma once
+
+#include "report/reportrun_export.h"
+
+#include "report/ReportFilters.h"
+#include "report/Statement.h"
+
+#include "db/Query.h"
+#include "engine/DataSource.h"
+
+#include <utility>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace report {
+
+/// The report's rows as the layout reads them. A report that can be read a
+/// span of orders at a time (ReportQueryAssembly::readsByOrder) runs its query
+/// for one span after the other, spans of 16 orders doubling up to 512: the
+/// first page waits only for the first span to be read and sorted, no sort
+/// holds the whole report, and a pause between spans stays short. Any other
+/// report (a single order or packing list, the synthetic layout, the recall
+/// list) runs its one statement whole.
+class REPORTRUN_EXPORT ReportRows : public engine::DataSource
+{
+public:
+    /// Opens the rows of \a filters on \a connection up to the first one;
+    /// \a whole is the report's statement for them. Throws db::Error.
+    ReportRows(db::Connection& connection, const ReportFilters& filters, const Statement& whole);
+    ~ReportRows() override;
+
+    int fieldCount() const override;
+    QString fieldName(int index) const override;
+    QVariant value(int index) const override;
+    void first() override;
+    void next() override;
+    bool eof() const override;
+
+    /// How many queries the rows take: the spans, or 1.
+    int spanCount() const;
+
+private:
+    void openFrom(std::size_t span);
+
+    ReportFilters filters_;
+    std::vector<std::pair<double, double>> spans_;
+    std::size_t span_ = 0;
+    bool moved_ = false;
+    db::Query query_;
+};
+
+} // namespace report

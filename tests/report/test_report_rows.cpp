@@ -1,0 +1,147 @@
+// A big analytic report is read a span of orders at a time so that its first
+// page need not wait for the whole report to be sorted. On a generated plant
+// of about a hundred orders, the rows come out exactly as the whole statement
+// gives them, in its order, and again after a rewind.
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "report/ReportQueryAssembly.h"
+#include "report/ReportRows.h"
+#include "server/PlantGenerator.h"
+#include "server/ServerSession.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rolePassword = u"senha-das-faixas-de-pedidos"_s;
+
+QString line(const QVariantList& values)
+{
+    QStringList cells;
+    for (const QVariant& v : values)
+        cells << (v.isNull() ? u"<null>"_s : v.toString());
+    return cells.join(u'|');
+}
+
+QStringList read(engine::DataSource& rows)
+{
+    QStringList lines;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        QVariantList values;
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            values << rows.value(i);
+        lines << line(values);
+    }
+    return lines;
+}
+
+QStringList read(db::Connection& c, const report::Statement& statement)
+{
+    db::Query q(c);
+    statement.applyTo(q);
+    QStringList lines;
+    for (q.open(); !q.eof(); q.next()) {
+        QVariantList values;
+        for (int i = 0; i < int(q.columns().size()); ++i)
+            values << q.value(i).toVariant();
+        lines << line(values);
+    }
+    return lines;
+}
+
+report::ReportFilters everyMovedBox()
+{
+    report::ReportFilters f;
+    f.company = 1.0;
+    f.movement = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                  QDateTime(QDate(2099, 12, 31), QTime(23, 59))};
+    return f;
+}
+
+class ReportRows : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        const QString path = dir->filePath(u"plant.db"_s);
+        {
+            auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
+            server::PlantGenerator({20000, 3, rolePassword}).generate(*c);
+        }
+        qputenv("EXPEDICAO_ROLE_PASSWORD", rolePassword.toUtf8());
+        db::Connection::setEmbeddedServer(
+            [](db::Connection& c) { sessions.push_back(server::ServerSession::attach(c)); });
+        connection = db::Connection::openEmbedded(path, u"CONFERENTE"_s).release();
+    }
+    static void TearDownTestSuite()
+    {
+        delete connection;
+        sessions.clear();
+        delete dir;
+    }
+
+    static inline QTemporaryDir* dir = nullptr;
+    static inline db::Connection* connection = nullptr;
+    static inline std::vector<std::shared_ptr<server::ServerSession>> sessions;
+};
+
+TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
+{
+    using report::Layout;
+    struct Case
+    {
+        const char* name;
+        report::ReportFilters filters;
+        bool spans;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"every moved box", everyMovedBox(), true});
+    report::ReportFilters traced = everyMovedBox();
+    traced.traceability = true;
+    traced.production = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                         QDateTime(QDate(2099, 12, 31), QTime(0, 0))};
+    cases.push_back({"traceability and production days", traced, true});
+    report::ReportFilters synthetic = everyMovedBox();
+    synthetic.layout = Layout::Sintetico;
+    cases.push_back({"synthetic layout", synthetic, false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const report::Statement whole = report::ReportQueryAssembly::reportStatement(c.filters);
+        report::ReportRows rows(*connection, c.filters, whole);
+        if (c.spans)
+            EXPECT_GE(rows.spanCount(), 3) << "the plant's orders fit in fewer spans";
+        else
+            EXPECT_EQ(rows.spanCount(), 1);
+        const QStringList expected = read(*connection, whole);
+        ASSERT_GT(expected.size(), 100);
+        EXPECT_EQ(read(rows), expected);
+        EXPECT_EQ(read(rows), expected) << "after a rewind";
+    }
+}
+
+// One order is read whole; a company without orders has no rows at all.
+TEST_F(ReportRows, SmallAndEmptyReports)
+{
+    report::ReportFilters one = everyMovedBox();
+    const QStringList all = read(*connection, report::ReportQueryAssembly::reportStatement(one));
+    ASSERT_FALSE(all.isEmpty());
+    one.order = {true, all.first().section(u'|', 0, 0).toDouble()};
+    const report::Statement statement = report::ReportQueryAssembly::reportStatement(one);
+    report::ReportRows rows(*connection, one, statement);
+    EXPECT_EQ(rows.spanCount(), 1);
+    EXPECT_EQ(read(rows), read(*connection, statement));
+
+    report::ReportFilters none = everyMovedBox();
+    none.company = 99.0;
+    report::ReportRows empty(*connection, none, report::ReportQueryAssembly::reportStatement(none));
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(read(empty).isEmpty());
+}
+
+} // namespace
