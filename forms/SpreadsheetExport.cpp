@@ -132,7 +132,9 @@ void writeTitles(XlsxWorkbook& book, const db::Query& query, int columns, Column
     }
 }
 
-void writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedColumns)
+// False when the clerk cancelled: the workbook is dropped unsaved.
+bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedColumns,
+                            ProgressDialog& progress)
 {
     XlsxWorkbook book(path);
     book.addSheet(SpreadsheetExport::dataSheetName());
@@ -149,9 +151,12 @@ void writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedCol
                 widths.fit(c, text.size(), 10);
             writeByText(book, row, c, text);
         }
+        if (row % kRowsPerStep == 0 && !progress.writingRows(row))
+            return false;
     }
     widths.apply(book);
     book.save();
+    return true;
 }
 
 // False when the clerk cancelled: the workbook is dropped unsaved, and
@@ -194,7 +199,10 @@ void SpreadsheetExport::exportar_excel(QWidget* window, db::Query& Q_Registro,
         return;
     {
         const auto restore = waitCursor();
-        writeTextTypedWorkbook(Q_Registro, caminho, NumeroTotalColunas);
+        ProgressDialog progress(window,
+                                QCoreApplication::translate("forms::SpreadsheetExport", "Exportar"));
+        if (!writeTextTypedWorkbook(Q_Registro, caminho, NumeroTotalColunas, progress))
+            return;
     }
     ExportMessages::exported(window);
 }

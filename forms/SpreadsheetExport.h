@@ -31,8 +31,9 @@ public:
     ///
     /// Exports the first \a NumeroTotalColunas columns, every column for 0 (or
     /// for more columns than the query has). Asks before replacing an
-    /// existing \a caminho (No ends the export without a word), shows
-    /// "Relatório exportado com sucesso" when done. A failure propagates
+    /// existing \a caminho (No ends the export without a word), shows the
+    /// rows written with a Cancel button (a cancelled export leaves no file
+    /// and no word), and "Relatório exportado com sucesso" when done. A failure propagates
     /// (ExportError, db::Error) to the module's error handler.
     static void exportar_excel(QWidget* window, db::Query& Q_Registro, const QString& caminho,
                                int NumeroTotalColunas);

@@ -249,6 +249,10 @@ TEST_F(Exports, CancelledExportLeavesNoFile)
          [&](const QString& path) {
              forms::SpreadsheetExport::exportar_excel2(&window, f.query, path);
          }},
+        {u"caixas-texto.xlsx"_s,
+         [&](const QString& path) {
+             forms::SpreadsheetExport::exportar_excel(&window, f.query, path, 0);
+         }},
         {u"caixas.pdf"_s,
          [&](const QString& path) { forms::PdfExport::exportar_pdf(&window, *f.report, path); }},
     };
