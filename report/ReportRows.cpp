@@ -9,7 +9,7 @@ namespace report {
 namespace {
 
 constexpr std::size_t kFirstSpan = 16;
-constexpr std::size_t kLargestSpan = 512;
+constexpr std::size_t kLargestSpan = 256;
 
 } // namespace
 

@@ -19,7 +19,7 @@ namespace report {
 
 /// The report's rows as the layout reads them. A report that can be read a
 /// span of orders at a time (ReportQueryAssembly::readsByOrder) runs its query
-/// for one span after the other, spans of 16 orders doubling up to 512: the
+/// for one span after the other, spans of 16 orders doubling up to 256: the
 /// first page waits only for the first span to be read and sorted, no sort
 /// holds the whole report, and a pause between spans stays short. Any other
 /// report (a single order or packing list, the synthetic layout, the recall

@@ -385,7 +385,7 @@ TEST_F(SingleLookup, TheWindowSpeaksTheActiveLanguage)
         QString title;
         QString button;
     } cases[] = {{3, u"Search "_s, u"&Cancel"_s},
-                 {2, u"Búsqueda "_s, u"&Cancela"_s},
+                 {2, u"Búsqueda "_s, u"&Cancelar"_s},
                  {1, u"Pesquisa "_s, u"&Cancela"_s}};
     for (const auto& c : cases) {
         session::Language::instance().setActive(c.language);
