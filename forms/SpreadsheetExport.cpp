@@ -132,10 +132,19 @@ void writeTitles(XlsxWorkbook& book, const db::Query& query, int columns, Column
     }
 }
 
+// A query handed over closed runs here, under the export's progress dialog,
+// and only when the clerk chose a spreadsheet.
+void openForReading(db::Query& query)
+{
+    if (!query.isOpen())
+        query.open();
+}
+
 // False when the clerk cancelled: the workbook is dropped unsaved.
 bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedColumns,
                             ProgressDialog& progress)
 {
+    openForReading(query);
     XlsxWorkbook book(path);
     book.addSheet(SpreadsheetExport::dataSheetName());
     const int columns = exportedColumns(query, wantedColumns);
@@ -210,6 +219,12 @@ void SpreadsheetExport::exportar_excel(QWidget* window, db::Query& Q_Registro,
 void SpreadsheetExport::exportar_excel2(QWidget* window, db::Query& Q_Registro,
                                         const QString& caminho)
 {
+    // A database failure is no spreadsheet failure: it goes to the module's
+    // error handler with its own text.
+    {
+        const auto restore = waitCursor();
+        openForReading(Q_Registro);
+    }
     try {
         {
             const auto restore = waitCursor();

@@ -45,8 +45,10 @@ public:
     /// by one empty sheet. An existing \a caminho is replaced without a
     /// question. Shows its progress with a Cancel button (ProgressDialog); a
     /// cancelled export ends without a word and leaves no file. Offers to
-    /// open the finished file (OpenSpreadsheet). Any failure ends the export
-    /// with its message box; nothing propagates.
+    /// open the finished file (OpenSpreadsheet). Any failure of the file ends
+    /// the export with its message box; nothing propagates. \a Q_Registro
+    /// may come closed: it is opened here first, and a database failure in
+    /// doing so propagates (db::Error) to the module's error handler.
     static void exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
 };
 

@@ -31,7 +31,8 @@ public:
     explicit TF_RelatorioExportar(QWidget* parent = nullptr);
     ~TF_RelatorioExportar() override;
 
-    /// Shows the dialog modally over \a owner for \a Q_Registro (open) and
+    /// Shows the dialog modally over \a owner for \a Q_Registro (open, or
+    /// closed to run only when a spreadsheet is written) and
     /// \a ppRelatorio (ready to print), and releases it when the clerk leaves.
     /// \a NumeroTotalColunas travels with them; the spreadsheet holds every
     /// column of the query regardless.

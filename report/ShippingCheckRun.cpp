@@ -325,30 +325,42 @@ const Statement* ShippingCheckRun::summaryStatement() const
 namespace {
 
 // A query of the prepared report, opened when first asked for.
-db::Query& opened(const std::unique_ptr<db::Query>& q)
+db::Query& opened(db::Query& q)
 {
-    if (!q)
-        throw std::logic_error("the shipping-check report was not prepared");
-    if (!q->isOpen())
-        q->open();
-    return *q;
+    if (!q.isOpen())
+        q.open();
+    return q;
 }
 
 } // namespace
 
-// A spreadsheet reads the rows in one query of the whole statement.
 db::Query& ShippingCheckRun::rows()
+{
+    return opened(unopenedRows());
+}
+
+// A spreadsheet reads the rows in one query of the whole statement.
+db::Query& ShippingCheckRun::unopenedRows()
 {
     if (!d->Q_Expedicao && d->boxes) {
         d->Q_Expedicao = std::make_unique<db::Query>(session::dataBase());
         d->reportStatement->applyTo(*d->Q_Expedicao);
     }
-    return opened(d->Q_Expedicao);
+    if (!d->Q_Expedicao)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return *d->Q_Expedicao;
+}
+
+int ShippingCheckRun::columnCount() const
+{
+    return d->boxes ? d->boxes->fieldCount() : 0;
 }
 
 db::Query& ShippingCheckRun::lots()
 {
-    return opened(d->Q_ResumoAbate);
+    if (!d->Q_ResumoAbate)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return opened(*d->Q_ResumoAbate);
 }
 
 const PrintTimeState& ShippingCheckRun::printTimeState() const

@@ -109,6 +109,11 @@ public:
     const Statement* reportStatement() const;
     const Statement* summaryStatement() const;
     db::Query& rows();
+    /// The query of rows() before it runs, for a reader that opens it only if
+    /// it needs the rows (the export dialog, when a spreadsheet is chosen),
+    /// and the number of its columns.
+    db::Query& unopenedRows();
+    int columnCount() const;
     db::Query& lots();
     const TemplateItems& templateItems() const { return items_; }
     const PrintTimeState& printTimeState() const;

@@ -251,7 +251,7 @@ std::vector<TF_RExpedicao::FilterControls> TF_RExpedicao::filterControls() const
 {
     std::vector<FilterControls> all;
     for (const FilterEntry& entry : filterTable()) {
-        FilterControls c{&entry, childOf<QCheckBox>(this, entry.box)};
+        FilterControls c{&entry, childOf<QCheckBox>(this, entry.box), {}};
         c.values << childOf<QWidget>(this, entry.edit);
         if (entry.edit2)
             c.values << childOf<QWidget>(this, entry.edit2);

@@ -9,14 +9,14 @@ namespace report {
 
 // The export reads what a print would: the same request, checks and run, so
 // the spreadsheet and the PDF hold the rows the clerk would see in the
-// preview.
+// preview. The rows' query runs only if a spreadsheet is written: the dialog
+// opens at once, and a PDF is laid out from the run's own rows.
 void TF_RExpedicao::B_ExportarClick(QObject* Sender)
 {
     TCF_RExpedicao::B_ExportarClick(Sender);
     prepareRun();
-    db::Query& rows = run_->rows();
-    forms::TF_RelatorioExportar::exportar_relatorio(this, rows, run_->report(),
-                                                    int(rows.columns().size()));
+    forms::TF_RelatorioExportar::exportar_relatorio(this, run_->unopenedRows(), run_->report(),
+                                                    run_->columnCount());
 }
 
 } // namespace report
