@@ -212,34 +212,16 @@ bool Document::writePdf(const QString& fileName, const PageProgress& progress, i
 bool Document::writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
                        int first, int last) const
 {
-    const int from = std::max(1, first);
-    const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
-    {
-        QPdfWriter writer(&device);
-        writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
-                                     QPageSize::Millimeter, d->page.paperName));
-        writer.setPageMargins(QMarginsF());
-        writer.setResolution(1200);
-        writer.setTitle(d->info.title);
-        writer.setCreator(d->info.creator);
-        writer.setDocumentXmpMetadata(xmpMetadata(d->info));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw Error(u"Cannot write %1"_s.arg(fileName));
-        const QRectF target(0, 0, d->page.width * 1200.0 / kLengthPerInch,
-                            d->page.height * 1200.0 / kLengthPerInch);
-        for (int page = from; page <= to; ++page) {
-            if (page > from)
-                writer.newPage();
-            paintPage(page - 1, painter, target);
-            if (progress && !progress(page - from + 1)) {
-                painter.end();
-                return false;
-            }
-        }
-        painter.end();
-    }
-    return true;
+    QPdfWriter writer(&device);
+    writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
+                                 QPageSize::Millimeter, d->page.paperName));
+    writer.setPageMargins(QMarginsF());
+    writer.setResolution(1200);
+    writer.setTitle(d->info.title);
+    writer.setCreator(d->info.creator);
+    writer.setDocumentXmpMetadata(xmpMetadata(d->info));
+    // The writer finishes the file when it goes, before the device is flushed.
+    return paint(writer, first, last, progress, u"Cannot write %1"_s.arg(fileName));
 }
 
 DocumentInfo Document::info() const
@@ -262,11 +244,20 @@ QPageLayout Document::pageLayout() const
 bool Document::print(QPagedPaintDevice& device, int first, int last,
                      const PageProgress& progress) const
 {
+    return paint(device, first, last, progress,
+                 u"Cannot start printing %1"_s.arg(d->page.documentName));
+}
+
+// The printer and the PDF writer alike: one sheet per page, drawn full page
+// at the device's resolution.
+bool Document::paint(QPagedPaintDevice& device, int first, int last, const PageProgress& progress,
+                     const QString& cannotStart) const
+{
     const int from = std::max(1, first);
     const int to = last < 0 ? pageCount() : std::min(pageCount(), last);
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(u"Cannot start printing %1"_s.arg(d->page.documentName));
+        throw Error(cannotStart);
     const double dpi = device.logicalDpiX();
     const QRectF target(0, 0, d->page.width * dpi / kLengthPerInch,
                         d->page.height * dpi / kLengthPerInch);

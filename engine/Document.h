@@ -70,6 +70,10 @@ private:
     // False when \a progress cancelled.
     bool writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
                  int first, int last) const;
+    // False when \a progress cancelled; \a cannotStart is the error when the
+    // device cannot be painted on.
+    bool paint(QPagedPaintDevice& device, int first, int last, const PageProgress& progress,
+               const QString& cannotStart) const;
 
     std::unique_ptr<Private> const d;
 };

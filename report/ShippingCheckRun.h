@@ -94,15 +94,18 @@ public:
     /// user. The refusal, if any, names the filter at fault.
     std::optional<RunMessage> check(const ReportFilters& request) const;
 
-    /// Everything up to the output: check(), the two statements, the queries
-    /// (open), the print-time texts and the prepared template. A refusal,
+    /// Everything up to the output: check(), the two statements, the
+    /// report's rows read up to the first (ReportRows; the summary runs when
+    /// the layout reaches it), the print-time texts and the prepared
+    /// template. A refusal,
     /// including an empty report, comes back as the message; database errors
     /// propagate as db::Error, a bad product-line list as
     /// std::invalid_argument carrying the clerk's message.
     std::optional<RunMessage> prepare(const ReportFilters& request);
 
     /// After prepare(): the request as run, its statements, the report's rows
-    /// (open; the caller may read them for a spreadsheet) and the template
+    /// as one query of the whole statement and the summary's (each opened
+    /// when first asked for; a spreadsheet reads the rows) and the template
     /// ready for any device. They stay valid until the next prepare() or
     /// release().
     const ReportFilters& request() const;

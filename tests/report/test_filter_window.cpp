@@ -4,13 +4,11 @@
 // product-line picker.
 #include "tests/controls/GuiTestEnvironment.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/forms/ModalScript.h"
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 #include "report/TF_RExpedicao.h"
 #include "report/TF_RExpedicaoLinhas.h"
 #include "controls/TNumEdit.h"
@@ -56,10 +54,7 @@ protected:
     {
         previous = forms::ExceptionHandler::install(
             [this](std::exception_ptr failure) { failures.push_back(failure); });
-        connection = plant->open();
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
+        loggedIn.login(*plant);
         w = std::make_unique<report::TF_RExpedicao>();
         ASSERT_TRUE(showActive(*w));
         for (const char16_t* box : {u"cbRegiao", u"cbPedido", u"cbAgente", u"cbCliente",
@@ -69,8 +64,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        session::DataModule_Library = nullptr;
-        module.reset();
+        loggedIn.logout();
         forms::ExceptionHandler::install(previous);
         EXPECT_TRUE(failures.empty()) << "a handler failed";
     }
@@ -125,8 +119,7 @@ protected:
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
     std::unique_ptr<report::TF_RExpedicao> w;
     std::vector<std::exception_ptr> failures;
     forms::ExceptionHandler::Handler previous;

@@ -1,7 +1,7 @@
 // The recall of a slaughter lot: the lot filter and the recall list on a small
 // hand-made plant, through the report run, the lookup and `expedicao render`.
 #include "tests/controls/GuiTestEnvironment.h"
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/RecallPlant.h"
 #include "tests/report/ReportPlant.h"
 
@@ -9,8 +9,6 @@
 #include "report/FilterLookups.h"
 #include "report/ReportQueryAssembly.h"
 #include "report/ShippingCheckRun.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 
 #include <QFile>
 #include <QProcess>
@@ -73,25 +71,10 @@ protected:
         delete plant;
         plant = nullptr;
     }
-    void TearDown() override { logout(); }
+    void TearDown() override { loggedIn.logout(); }
 
     // A session of \a user on company 1, as the host leaves it.
-    void login(const QString& user)
-    {
-        logout();
-        connection = plant->open(user);
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
-    }
-    void logout()
-    {
-        if (module)
-            module->Database1().adopt(nullptr);
-        session::DataModule_Library = nullptr;
-        module.reset();
-        connection.reset();
-    }
+    void login(const QString& user) { loggedIn.login(*plant, user); }
 
     static report::ReportFilters lot(qint64 number, QDate day = {},
                                      report::Layout layout = report::Layout::Recolhimento)
@@ -106,8 +89,7 @@ protected:
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
 };
 
 // Every customer and order that received the lot, each box counted once
@@ -231,7 +213,7 @@ TEST_F(Recall, LookupAndLabelTellLotsOfOneNumberApart)
         context.visualizarRegioes = c.user == u"CONFERENTE"_s ? 1.0 : 0.0;
         const report::Statement s =
             report::FilterLookups::statement(report::FilterLookup::SlaughterLot, context);
-        db::Query q(*connection);
+        db::Query q(*loggedIn.connection);
         s.applyTo(q);
         q.open();
         EXPECT_EQ(rowsOf(q, {u"Lote"_s, u"Abate"_s, u"Origem"_s}), c.lots);

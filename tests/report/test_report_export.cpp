@@ -7,12 +7,10 @@
 #include "tests/forms/ModalScript.h"
 #include "tests/forms/WorkbookReader.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 #include "report/TF_RExpedicao.h"
 #include "forms/ExceptionHandler.h"
 
@@ -82,11 +80,8 @@ protected:
     {
         previous = forms::ExceptionHandler::install(
             [this](std::exception_ptr failure) { failures.push_back(failure); });
-        connection = plant->open();
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
-        db::Query q(*connection);
+        loggedIn.login(*plant);
+        db::Query q(*loggedIn.connection);
         q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(1); END;"_s);
         q.execute();
         w = std::make_unique<report::TF_RExpedicao>();
@@ -95,8 +90,8 @@ protected:
     void TearDown() override
     {
         w.reset();
-        session::DataModule_Library = nullptr;
-        module.reset();
+        rerun.reset();
+        loggedIn.logout();
         forms::ExceptionHandler::install(previous);
     }
 
@@ -141,7 +136,7 @@ protected:
     // The report query of the last run, run again on its own.
     db::Query& reportQuery()
     {
-        rerun = std::make_unique<db::Query>(*connection);
+        rerun = std::make_unique<db::Query>(*loggedIn.connection);
         EXPECT_NE(w->reportStatement(), nullptr);
         if (w->reportStatement()) {
             w->reportStatement()->applyTo(*rerun);
@@ -154,8 +149,7 @@ protected:
 
     static inline PlantFixture* plant = nullptr;
     QTemporaryDir out;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
     std::unique_ptr<report::TF_RExpedicao> w;
     std::unique_ptr<db::Query> rerun;
     std::vector<std::exception_ptr> failures;

@@ -6,12 +6,10 @@
 #include "tests/controls/GuiTestEnvironment.h"
 #include "tests/forms/ModalScript.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 #include "report/TF_RExpedicao.h"
 #include "engine/Document.h"
 #include "forms/ExceptionHandler.h"
@@ -216,11 +214,8 @@ protected:
     {
         previous = forms::ExceptionHandler::install(
             [this](std::exception_ptr failure) { failures.push_back(failure); });
-        connection = plant->open();
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
-        db::Query q(*connection);
+        loggedIn.login(*plant);
+        db::Query q(*loggedIn.connection);
         q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(1); END;"_s);
         q.execute();
 
@@ -234,8 +229,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        session::DataModule_Library = nullptr;
-        module.reset();
+        loggedIn.logout();
         forms::ExceptionHandler::install(previous);
         for (const std::exception_ptr& failure : failures) {
             try {
@@ -252,8 +246,7 @@ protected:
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
     std::unique_ptr<report::TF_RExpedicao> window;
     std::vector<std::exception_ptr> failures;
     forms::ExceptionHandler::Handler previous;

@@ -5,14 +5,12 @@
 // output step.
 #include "tests/controls/GuiTestEnvironment.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/ReportPlant.h"
 
 #include "report/DateEdit.h"
 #include "db/Query.h"
 #include "db/ServerRegistry.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 #include "report/TF_RExpedicao.h"
 #include "controls/TNumEdit.h"
 #include "forms/ExceptionHandler.h"
@@ -94,31 +92,27 @@ protected:
     {
         previous = forms::ExceptionHandler::install(
             [this](std::exception_ptr failure) { failures.push_back(failure); });
-        connection = plant->open();
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
+        loggedIn.login(*plant);
         setSessionCompany(1);
     }
     void TearDown() override
     {
         w.reset();
-        session::DataModule_Library = nullptr;
-        module.reset();
+        loggedIn.logout();
         forms::ExceptionHandler::install(previous);
         EXPECT_TRUE(failures.empty()) << "a handler failed: " << failureText();
     }
 
     void setSessionCompany(int company)
     {
-        db::Query q(*connection);
+        db::Query q(*loggedIn.connection);
         q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(:e); END;"_s);
         q.bind(u"e"_s, double(company));
         q.execute();
     }
     void sql(const QString& statement)
     {
-        db::Query q(*connection);
+        db::Query q(*loggedIn.connection);
         q.setSql(statement);
         q.execute();
     }
@@ -218,8 +212,7 @@ protected:
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
     std::unique_ptr<TestWindow> w;
     std::vector<std::exception_ptr> failures;
     forms::ExceptionHandler::Handler previous;
@@ -481,7 +474,7 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
         w->messages.clear();
         // A statement sent to the server would use up this staged failure.
         if (!c.asksServer)
-            connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);
+            loggedIn.connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);
         press();
         ASSERT_EQ(w->messages.size(), 1u) << messageText();
         EXPECT_EQ(w->messages[0].first, c.kind);
@@ -492,7 +485,7 @@ TEST_F(ReportWindow, PrintChecksInTheirOrder)
         EXPECT_FALSE(w->printed);
         EXPECT_EQ(w->reportStatement(), nullptr) << "the report query was assembled";
         if (!c.asksServer) {
-            EXPECT_FALSE(connection->serverRegistry()->takeStagedFailure().isEmpty())
+            EXPECT_FALSE(loggedIn.connection->serverRegistry()->takeStagedFailure().isEmpty())
                 << "a statement reached the server";
         }
     }
@@ -531,9 +524,9 @@ TEST_F(ReportWindow, ABadProductLineListStopsBeforeAnySql)
         check(u"cbRomaneio"_s, false);
         check(u"cbLinhas"_s);
         type(u"sEdit1"_s, c.list);
-        connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);
+        loggedIn.connection->serverRegistry()->failNextStatement(u"ORA-03113: end-of-file"_s);
         press();
-        EXPECT_FALSE(connection->serverRegistry()->takeStagedFailure().isEmpty())
+        EXPECT_FALSE(loggedIn.connection->serverRegistry()->takeStagedFailure().isEmpty())
             << "a statement reached the server";
         EXPECT_NE(failureText().find(c.says), std::string::npos) << failureText();
         failures.clear();

@@ -4,15 +4,13 @@
 // the company and to the user's regions or teams, as the report does.
 #include "tests/controls/GuiTestEnvironment.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
 #include "report/FilterLookups.h"
 #include "report/ReportStatements.h"
 #include "report/ShippingCheckRun.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 
 #include <QProcess>
 
@@ -75,25 +73,10 @@ protected:
         delete plant;
         plant = nullptr;
     }
-    void TearDown() override { logout(); }
+    void TearDown() override { loggedIn.logout(); }
 
     // A session of \a user, as the host leaves it.
-    void login(const QString& user)
-    {
-        logout();
-        connection = plant->open(user);
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
-    }
-    void logout()
-    {
-        if (module)
-            module->Database1().adopt(nullptr);
-        session::DataModule_Library = nullptr;
-        module.reset();
-        connection.reset();
-    }
+    void login(const QString& user) { loggedIn.login(*plant, user); }
 
     // What the window's lookups read for \a user: the company, the mode and
     // the user's flag for every region.
@@ -110,8 +93,7 @@ protected:
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
 };
 
 // The label beside each code field: the name for a code the user may see,

@@ -5,7 +5,7 @@
 // saved there as <window>_<language>.png.
 #include "tests/controls/GuiTestEnvironment.h"
 
-#include "tests/PlantFixture.h"
+#include "tests/ModuleLogin.h"
 #include "tests/report/ReportPlant.h"
 
 #include "errors/TF_Erro.h"
@@ -19,8 +19,6 @@
 #include "report/TF_RExpedicao.h"
 #include "report/TF_RExpedicaoLinhas.h"
 #include "session/Language.h"
-#include "session/TDataModule_Library.h"
-#include "session/TDatabase.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -84,21 +82,16 @@ protected:
 
     void SetUp() override
     {
-        connection = plant->open();
-        module = std::make_unique<session::TDataModule_Library>(plant->dir.path());
-        session::DataModule_Library = module.get();
-        module->Database1().adopt(connection.get());
+        loggedIn.login(*plant);
     }
     void TearDown() override
     {
         session::Language::instance().setActive(session::Language::Portuguese);
-        session::DataModule_Library = nullptr;
-        module.reset();
+        loggedIn.logout();
     }
 
     static inline PlantFixture* plant = nullptr;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<session::TDataModule_Library> module;
+    ModuleLogin loggedIn;
 };
 
 struct Window
@@ -167,8 +160,9 @@ TEST_F(WindowLanguages, EveryWindowSpeaksTheLanguageWithUniqueMnemonics)
             SCOPED_TRACE(std::string(window.name) + " in language " + std::to_string(language));
             const auto check = [&](QWidget* w) {
                 QCoreApplication::processEvents();
-                if (!window.titles.isEmpty())
+                if (!window.titles.isEmpty()) {
                     EXPECT_EQ(w->windowTitle(), window.titles.at(language - 1));
+                }
                 const QMultiMap<QChar, QString> found = mnemonics(w);
                 for (const QChar letter : found.uniqueKeys()) {
                     EXPECT_EQ(found.count(letter), 1)
