@@ -66,7 +66,8 @@ void SearchPanel::retranslateUi()
     for (int i = 0; i < ComboBox2->count(); ++i)
         ComboBox2->setItemText(i, modeCaption(SearchMode(ComboBox2->itemData(i).toInt())));
     for (int i = 0; i < ComboBox1->count(); ++i)
-        ComboBox1->setItemText(i, columnTitle(ComboBox1->itemData(i).toString()));
+        ComboBox1->setItemText(
+            i, forms::QueryTableModel::columnTitle(ComboBox1->itemData(i).toString()));
 }
 
 // The words of the mode list; the comparison signs read the same everywhere.
@@ -84,11 +85,6 @@ QString SearchPanel::modeCaption(SearchMode mode)
     }
 }
 
-QString SearchPanel::columnTitle(const QString& column)
-{
-    return forms::QueryTableModel::columnTitle(column);
-}
-
 QString SearchPanel::chosenColumn() const
 {
     const QVariant column = ComboBox1->currentData();
@@ -100,7 +96,7 @@ void SearchPanel::setColumns(const QStringList& names)
     ComboBox1->clear();
     // The list shows the titles of the grid; the search names the column.
     for (const QString& name : names)
-        ComboBox1->addItem(columnTitle(name), name);
+        ComboBox1->addItem(forms::QueryTableModel::columnTitle(name), name);
     ComboBox1->setCurrentIndex(-1);
 }
 

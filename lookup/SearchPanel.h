@@ -41,8 +41,6 @@ public:
     QString chosenColumn() const;
     /// The caption of \a mode in the mode list, in the module's language.
     static QString modeCaption(SearchMode mode);
-    /// The title of the result column \a column, as the grid shows it.
-    static QString columnTitle(const QString& column);
 
     /// Makes \a search the word's own menu item: Enter in the word runs it
     /// instead of reaching the window, whose Enter confirms the row.
