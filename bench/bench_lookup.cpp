@@ -8,7 +8,7 @@
 //   --plan prints SQLite's query plan of the two statements.
 //   --db measures a plant made by `expedicao init-db` instead of generating one.
 #include "db/Connection.h"
-#include "report/FilterLookups.h"
+#include "reportrun/FilterLookups.h"
 #include "db/NativeStatement.h"
 #include "server/PlantGenerator.h"
 #include "db/Query.h"

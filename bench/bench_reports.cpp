@@ -20,10 +20,9 @@
 #include "db/Connection.h"
 #include "db/NativeStatement.h"
 #include "db/Query.h"
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
-#include "session/TDataModule_Library.h"
 #include "session/TDatabase.h"
 #include "tests/ReportRequests.h"
 
@@ -155,7 +154,7 @@ Typical typical(db::Connection& c, int company)
 struct Filter
 {
     const char* name;
-    std::function<void(report::ReportFilters&, const Typical&)> set;
+    std::function<void(report::ReportRequest&, const Typical&)> set;
     std::function<QString(const Typical&)> boxes; // the same boxes in the hand-written join
 };
 
@@ -163,12 +162,12 @@ std::vector<Filter> filters()
 {
     return {
         {"one packing list",
-         [](report::ReportFilters& f, const Typical& t) {
+         [](report::ReportRequest& f, const Typical& t) {
              f.packingList = {true, double(t.packingList)};
          },
          [](const Typical& t) { return u"P.SEQUENCIAL_ROMANEIO = %1"_s.arg(t.packingList); }},
         {"one customer, June",
-         [](report::ReportFilters& f, const Typical& t) {
+         [](report::ReportRequest& f, const Typical& t) {
              f.customer = {true, double(t.customer)};
              f.invoicing = {true, requests::at({2024, 6, 1}), requests::at({2024, 6, 30})};
          },
@@ -177,7 +176,7 @@ std::vector<Filter> filters()
                     u"BETWEEN '2024-06-01 00:00:00' AND '2024-06-30 00:00:00'"_s.arg(t.customer);
          }},
         {"one day of movement",
-         [](report::ReportFilters& f, const Typical& t) {
+         [](report::ReportRequest& f, const Typical& t) {
              f.movement = {true, requests::at(t.day), requests::at(t.day.addDays(1))};
          },
          [](const Typical& t) {
@@ -225,12 +224,10 @@ void printPlan(db::Connection& c, const report::Statement& s)
 }
 
 // The request of a clerk of \a t's company for one report text and filter.
-report::ReportFilters ask(const Typical& t, bool regionMode, bool analytic, bool traceability,
-                          const Filter& f)
+report::ReportRequest ask(const Typical& t, bool analytic, bool traceability, const Filter& f)
 {
-    report::ReportFilters request;
+    report::ReportRequest request;
     request.company = double(t.company);
-    request.regionMode = regionMode;
     request.layout = analytic ? report::Layout::Analitico : report::Layout::Sintetico;
     request.traceability = traceability;
     f.set(request, t);
@@ -262,9 +259,9 @@ void benchReports(const QString& path, bool plans)
     for (const Filter& f : filters()) {
         for (const Text& text : texts) {
             const Typical& t = text.regionMode ? byRegion : byTeam;
-            const report::ReportFilters request =
-                ask(t, text.regionMode, text.analytic, text.traceability, f);
-            const report::Statement s = requests::reportStatement(request);
+            const report::ReportRequest request =
+                ask(t, text.analytic, text.traceability, f);
+            const report::Statement s = requests::reportStatement(request, text.regionMode);
             qint64 rows = 0;
             const double took = seconds([&] { rows = run(*c, s); });
             printRow(text.name, f.name, rows, took, reference(*c, f, t));
@@ -273,7 +270,7 @@ void benchReports(const QString& path, bool plans)
         }
         // The analytic request of company 1, as the report run sends its summary.
         const report::Statement summary =
-            requests::summaryStatement(ask(byRegion, true, true, false, f));
+            requests::summaryStatement(ask(byRegion, true, false, f), true);
         qint64 rows = 0;
         const double took = seconds([&] { rows = run(*c, summary); });
         printRow("resumo_abate (slaughter lots)", f.name, rows, took, reference(*c, f, byRegion));
@@ -298,9 +295,9 @@ void benchRecall(const QString& path, bool plans)
     const qint64 lot = nativeValue(*c, u"SELECT LA.NUMERO_LOTE "_s + boxesOfLot +
                                            u" GROUP BY 1 ORDER BY COUNT(*) DESC, 1 LIMIT 1"_s)
                            .toInt();
-    report::ReportFilters r;
+    report::ReportRequest r;
     r.company = 1.0;
-    r.slaughterLot = {true, double(lot)};
+    r.slaughterLot = {true, lot};
     struct Case
     {
         const char* name;
@@ -308,10 +305,10 @@ void benchRecall(const QString& path, bool plans)
     };
     std::vector<Case> cases;
     r.layout = report::Layout::Recolhimento;
-    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r)});
+    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r, true)});
     r.layout = report::Layout::Analitico;
-    cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r)});
-    cases.push_back({"resumo_abate (slaughter lots)", requests::summaryStatement(r)});
+    cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r, true)});
+    cases.push_back({"resumo_abate (slaughter lots)", requests::summaryStatement(r, true)});
     const QString filter = u"slaughter lot %1"_s.arg(lot);
     const auto lotReference = [&] {
         return seconds([&] {
@@ -330,12 +327,9 @@ void benchRecall(const QString& path, bool plans)
     // What the clerk waits for: the whole recall run, from the request to the
     // finished PDF (checks, both queries, print-time texts, layout, file).
     QTemporaryDir out;
-    session::TDataModule_Library module(out.path());
-    session::DataModule_Library = &module;
-    module.Database1().adopt(c.get());
     r.layout = report::Layout::Recolhimento;
     r.title = report::ShippingCheckRun::defaultTitle(r.layout);
-    report::ShippingCheckRun run;
+    report::ShippingCheckRun run(*c);
     qint64 pages = 0;
     const double took = seconds([&] {
         if (const auto refused = run.prepare(r)) {
@@ -351,8 +345,6 @@ void benchRecall(const QString& path, bool plans)
     });
     run.release();
     printRow("recall list, PDF (pages)", qPrintable(filter), pages, took, lotReference());
-    module.Database1().adopt(nullptr);
-    session::DataModule_Library = nullptr;
 }
 
 } // namespace

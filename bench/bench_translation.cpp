@@ -44,7 +44,8 @@ void bindAll(db::Query& q, const report::Statement& s)
 struct Variant
 {
     const char* name;
-    report::ReportFilters request;
+    report::ReportRequest request;
+    bool regionMode;
 };
 
 std::vector<Variant> variants()
@@ -53,13 +54,13 @@ std::vector<Variant> variants()
     for (bool region : {true, false}) {
         for (bool analytic : {true, false}) {
             for (bool rast : {false, true}) {
-                const report::ReportFilters f = requests::everyFilter(
-                    analytic ? report::Layout::Analitico : report::Layout::Sintetico, region, rast);
+                const report::ReportRequest f = requests::everyFilter(
+                    analytic ? report::Layout::Analitico : report::Layout::Sintetico, rast);
                 static const char* names[2][2][2] = {
                     {{"synthetic team", "synthetic team rast"}, {"analytic team", "analytic team rast"}},
                     {{"synthetic region", "synthetic region rast"},
                      {"analytic region", "analytic region rast"}}};
-                out.push_back({names[region][analytic][rast], f});
+                out.push_back({names[region][analytic][rast], f, region});
             }
         }
     }
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     std::printf("%-24s %6s %14s %14s %8s\n", "report text (every filter)", "lines", "translate µs",
                 "execute µs", "ratio");
     for (const Variant& v : variants()) {
-        const report::Statement s = requests::reportStatement(v.request);
+        const report::Statement s = requests::reportStatement(v.request, v.regionMode);
         db::Query q(*connection);
         // A comment that changes every run keeps the translation out of the cache.
         const double translate = medianMicros(200, [&](int i) {

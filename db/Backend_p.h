@@ -42,6 +42,12 @@ public:
     virtual qint64 execute(const QString& sql, const ParamList& params) = 0;
     /// The statement as this backend sends it to its engine.
     virtual QString explain(const QString& sql, const ParamList& params) = 0;
+    /// Starts reading one database state: every later statement sees the
+    /// data as it was when the first one ran, whatever other sessions commit,
+    /// until endReadSnapshot(). Not nested (Connection counts the holders).
+    virtual void beginReadSnapshot() = 0;
+    /// Ends what beginReadSnapshot() started; the open cursors must be gone.
+    virtual void endReadSnapshot() = 0;
 };
 
 } // namespace db

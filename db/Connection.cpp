@@ -5,6 +5,8 @@
 #include "db/odbc/OdbcBackend.h"
 #include "db/sqlite/SqliteBackend.h"
 
+#include <utility>
+
 namespace db {
 
 struct Connection::Private
@@ -12,6 +14,7 @@ struct Connection::Private
     std::unique_ptr<Backend> backend;
     sqlite::SqliteBackend* embedded = nullptr; // the backend itself when embedded
     QString user;
+    int snapshotHolders = 0;
 };
 
 namespace {
@@ -87,6 +90,41 @@ void Connection::executeNative(const QString& sqliteSql)
 sqlite3* Connection::nativeHandle() const
 {
     return d->embedded ? d->embedded->handle() : nullptr;
+}
+
+void Connection::beginReadSnapshot()
+{
+    if (d->snapshotHolders == 0)
+        d->backend->beginReadSnapshot();
+    ++d->snapshotHolders;
+}
+
+void Connection::endReadSnapshot()
+{
+    if (d->snapshotHolders == 0 || --d->snapshotHolders > 0)
+        return;
+    d->backend->endReadSnapshot();
+}
+
+ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(&connection)
+{
+    connection.beginReadSnapshot();
+}
+
+ReadSnapshot::~ReadSnapshot()
+{
+    try {
+        release();
+    } catch (const Error&) {
+        // A read-only transaction that cannot end changed nothing; the
+        // session ends it when it closes.
+    }
+}
+
+void ReadSnapshot::release()
+{
+    if (Connection* c = std::exchange(connection_, nullptr))
+        c->endReadSnapshot();
 }
 
 Backend& Connection::backend()

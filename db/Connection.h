@@ -61,6 +61,17 @@ public:
     /// also on an ODBC connection.
     void executeNative(const QString& sqliteSql);
 
+    /// Starts or joins the session's read snapshot: from the first statement
+    /// on, every statement of the session reads one database state, whatever
+    /// other sessions commit, until the last holder ends it. On the embedded
+    /// database a transaction (in write-ahead-log mode other sessions go on
+    /// writing); on ODBC a serializable, read-only transaction. Use
+    /// ReadSnapshot rather than these two. Throws db::Error.
+    void beginReadSnapshot();
+    /// Lets go of one hold; the last one ends the snapshot. Every query
+    /// opened under it must be gone. Throws db::Error.
+    void endReadSnapshot();
+
     /// Not part of the API: the backend Query talks to.
     Backend& backend();
 
@@ -73,6 +84,27 @@ private:
     ::sqlite3* nativeHandle() const;
     struct Private;
     std::unique_ptr<Private> const d;
+};
+
+/// One hold on a session's read snapshot, for as long as it lives or until
+/// release(): what a report run keeps so that its spans, summary and checks
+/// read the same state.
+class DB_EXPORT ReadSnapshot
+{
+public:
+    /// Begins (or joins) the snapshot of \a connection, which must outlive
+    /// this hold. Throws db::Error.
+    explicit ReadSnapshot(Connection& connection);
+    /// Releases the hold; an error ending it is not thrown from here.
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+    /// Releases the hold now. Throws db::Error when the snapshot cannot end.
+    void release();
+
+private:
+    Connection* connection_;
 };
 
 } // namespace db

@@ -7,10 +7,9 @@
 #include "db/Query.h"
 #include "engine/Error.h"
 #include "output/WriteError.h"
-#include "report/FilterTable.h"
-#include "report/ReportStatements.h"
-#include "report/ShippingCheckRun.h"
-#include "session/TDataModule_Library.h"
+#include "reportrun/FilterTable.h"
+#include "reportrun/ReportStatements.h"
+#include "reportrun/ShippingCheckRun.h"
 #include "session/TDatabase.h"
 
 #include <QCommandLineParser>
@@ -40,7 +39,7 @@ struct UsageError : std::runtime_error
 struct Request
 {
     HostOptions session;
-    report::ReportFilters report;
+    report::ReportRequest report;
     bool sql = false;
     QString csv;
     QString pdf;
@@ -111,7 +110,7 @@ void addOptions(QCommandLineParser& p)
         p.addOption({QString::fromUtf16(flag), u"Layout option."_s});
 }
 
-void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
+void readLayout(const QCommandLineParser& p, report::ReportRequest& r)
 {
     if (p.isSet(u"sintetico"_s) && p.isSet(u"recolhimento"_s))
         throw UsageError(u"--sintetico and --recolhimento are two layouts: choose one"_s);
@@ -137,7 +136,7 @@ void readLayout(const QCommandLineParser& p, report::ReportFilters& r)
 
 // A filter option turns its filter on; without any, the window's default,
 // the packing-list filter, stays on (and so asks for a packing list).
-void readFilters(const QCommandLineParser& p, report::ReportFilters& r)
+void readFilters(const QCommandLineParser& p, report::ReportRequest& r)
 {
     bool any = false;
     for (const FilterEntry& entry : report::filterTable()) {
@@ -148,7 +147,7 @@ void readFilters(const QCommandLineParser& p, report::ReportFilters& r)
         const QString value = p.value(option);
         switch (entry.kind) {
         case FilterEntry::Kind::Code:
-            r.*entry.code = report::CodeFilter{true, double(wholeNumber(option, value))};
+            r.*entry.code = report::CodeFilter{true, qint64(wholeNumber(option, value))};
             break;
         case FilterEntry::Kind::Text:
             r.*entry.text = report::TextFilter{true, value};
@@ -266,19 +265,6 @@ report::ShippingCheckRun::OutputProgress progressLine(QTextStream& err)
     };
 }
 
-// Whether the user may work with \a company: one of the companies the
-// window's selector offers.
-bool userCompany(int company)
-{
-    db::Query q(session::dataBase());
-    report::statements::companies().applyTo(q);
-    for (q.open(); !q.eof(); q.next()) {
-        if (q.field(u"CODIGO_EMPRESA"_s).toInt() == company)
-            return true;
-    }
-    return false;
-}
-
 void writeOutputs(report::ShippingCheckRun& run, const Request& r, QTextStream& err)
 {
     const auto progress = progressLine(err);
@@ -305,18 +291,9 @@ void writeOutputs(report::ShippingCheckRun& run, const Request& r, QTextStream& 
 bool render(const Request& r, QTextStream& out, QTextStream& err)
 {
     HostSession host(r.session);
-    session::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
-    session::DataModule_Library = &dataModule;
-    dataModule.Database1().adopt(&host.connection());
-    const auto detach = qScopeGuard([&] {
-        dataModule.Database1().adopt(nullptr);
-        session::DataModule_Library = nullptr;
-    });
-    if (!userCompany(r.session.company)) {
-        err << "company " << r.session.company << " is not one of the user's companies\n";
-        return false;
-    }
-    report::ShippingCheckRun run;
+    // The run reads what it knows of the company and the user on the
+    // session it is given: a company that is not the user's is its refusal.
+    report::ShippingCheckRun run(host.connection());
     const std::optional<report::RunMessage> refused = run.prepare(r.report);
     if (r.sql && run.reportStatement())
         printStatement(u"Q_Expedicao"_s, *run.reportStatement(), out);

@@ -3,8 +3,8 @@
 #include "report/CompanyComboBox.h"
 #include "report/DateEdit.h"
 #include "report/RadioGroup.h"
-#include "report/FilterTable.h"
-#include "report/ReportStatements.h"
+#include "reportrun/FilterTable.h"
+#include "reportrun/ReportStatements.h"
 
 #include "db/Query.h"
 #include "controls/TNumEdit.h"
@@ -64,7 +64,7 @@ struct TF_RExpedicao::FilterControls
 };
 
 TF_RExpedicao::TF_RExpedicao(QWidget* owner)
-    : TCF_RExpedicao(owner), run_(std::make_unique<ShippingCheckRun>())
+    : TCF_RExpedicao(owner), run_(std::make_unique<ShippingCheckRun>(session::dataBase()))
 {
     setObjectName(u"F_RExpedicao"_s);
     // A closed modeless window is only hidden: it stays the module's until unload.
@@ -204,11 +204,6 @@ db::Value TF_RExpedicao::selectedCompany() const
     return double(DBLookupComboBox1->currentData().toLongLong());
 }
 
-QString TF_RExpedicao::selectedCompanyName() const
-{
-    return DBLookupComboBox1->currentText();
-}
-
 void TF_RExpedicao::DBLookupComboBox1CloseUp(QObject*)
 {
     LoadOrderEntryFilter(selectedCompany().toDouble());
@@ -344,15 +339,14 @@ Layout TF_RExpedicao::chosenLayout() const
     }
 }
 
-ReportFilters TF_RExpedicao::currentFilters() const
+ReportRequest TF_RExpedicao::currentFilters() const
 {
     const auto dateOf = [](const DateEdit* edit) {
         return edit->kind() == DateEdit::Kind::Date ? QDateTime(edit->date(), QTime(0, 0))
                                                     : edit->dateTime();
     };
-    ReportFilters f;
+    ReportRequest f;
     f.company = selectedCompany();
-    f.regionMode = regionMode();
     f.layout = chosenLayout();
     f.breakBy = std::max(rdgQuebra->itemIndex(), 0);
     f.traceability = cbCodRastreabilidade->isChecked();
@@ -364,7 +358,7 @@ ReportFilters TF_RExpedicao::currentFilters() const
         const bool on = c.box->isChecked();
         switch (c.entry->kind) {
         case FilterEntry::Kind::Code:
-            f.*c.entry->code = CodeFilter{on, double(c.code->value())};
+            f.*c.entry->code = CodeFilter{on, qint64(std::llround(c.code->value()))};
             break;
         case FilterEntry::Kind::Text:
             f.*c.entry->text = TextFilter{on, c.text->text()};
@@ -375,7 +369,7 @@ ReportFilters TF_RExpedicao::currentFilters() const
         }
     }
     // The day chosen in the lookup holds while the field keeps its lot.
-    if (f.slaughterLot.on && qint64(std::llround(f.slaughterLot.code)) == chosenLotNumber_)
+    if (f.slaughterLot.on && f.slaughterLot.code == chosenLotNumber_)
         f.slaughterDate = chosenLotDay_;
     return f;
 }
@@ -425,7 +419,7 @@ void TF_RExpedicao::closeEvent(QCloseEvent* event)
 }
 
 // The report's rows and the summary's are let go with the window: a hidden
-// window holds no result and no statement on the session.
+// window holds no result, no statement and no transaction on the session.
 void TF_RExpedicao::FormClose(QObject*)
 {
     run_->release();

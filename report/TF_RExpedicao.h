@@ -2,12 +2,12 @@
 
 #include "report/report_export.h"
 
-#include "report/FilterLookups.h"
-#include "report/ReportFilters.h"
-#include "report/ShippingCheckRun.h"
-#include "report/Statement.h"
+#include "reportrun/FilterLookups.h"
+#include "reportrun/ReportRequest.h"
+#include "reportrun/ShippingCheckRun.h"
+#include "reportrun/Statement.h"
 #include "report/TCF_RExpedicao.h"
-#include "report/TemplateItems.h"
+#include "reportrun/layouts/TemplateItems.h"
 
 #include "forms/MessageDialog.h"
 
@@ -25,7 +25,7 @@ namespace report {
 
 /// The shipping-check report window, "Relatório de Expedição": the company,
 /// the fifteen filters, the layout and print options, and the print action.
-/// An action reads the controls once into a ReportFilters request, hands it
+/// An action reads the controls once into a ReportRequest request, hands it
 /// to the window's ShippingCheckRun (which checks it, runs the report query
 /// and the slaughter-lot summary and readies the layout), and then shows
 /// what came back itself: a message, the preview, the printer dialog or the
@@ -60,14 +60,13 @@ public:
     /// of Q_Empresa); null when the user has no company.
     db::Value selectedCompany() const;
     /// Its RAZAO_SOCIAL: the code in brackets and the legal name.
-    QString selectedCompanyName() const;
     /// The user's flag of Q_Permissao for seeing every sales region: 1 all,
     /// anything else (null when the user has no employee row) only the
     /// regions assigned to the user.
     db::Value visualizarRegioes() const { return visualizarRegioes_; }
     /// The filters and options as the controls hold them now: the request
     /// of the next action.
-    ReportFilters currentFilters() const;
+    ReportRequest currentFilters() const;
     /// The template items set by the last run.
     const TemplateItems& templateItems() const { return run_->templateItems(); }
     /// The report query and the summary as the last run assembled them;

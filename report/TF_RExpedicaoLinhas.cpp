@@ -1,6 +1,6 @@
 #include "report/TF_RExpedicaoLinhas.h"
 
-#include "report/ReportStatements.h"
+#include "reportrun/ReportStatements.h"
 
 #include "db/Query.h"
 #include "forms/DataGrid.h"

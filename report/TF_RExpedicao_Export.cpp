@@ -5,6 +5,8 @@
 #include "db/Query.h"
 #include "forms/TF_RelatorioExportar.h"
 
+#include <QScopeGuard>
+
 namespace report {
 
 // The export reads what a print would: the same request, checks and run, so
@@ -15,6 +17,7 @@ void TF_RExpedicao::B_ExportarClick(QObject* Sender)
 {
     TCF_RExpedicao::B_ExportarClick(Sender);
     prepareRun();
+    const auto release = qScopeGuard([this] { run_->release(); });
     forms::TF_RelatorioExportar::exportar_relatorio(this, run_->unopenedRows(), run_->report(),
                                                     run_->columnCount());
 }

@@ -3,7 +3,7 @@
 // product-line picker.
 #include "report/TF_RExpedicao.h"
 
-#include "report/FilterLookups.h"
+#include "reportrun/FilterLookups.h"
 #include "report/TF_RExpedicaoLinhas.h"
 
 #include "controls/TNumEdit.h"
@@ -11,6 +11,7 @@
 #include "forms/SilentAbort.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "session/DatabaseRoutines.h"
+#include "session/TDataModule_Library.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,10 +261,11 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
     else if (lookup == FilterLookup::Order)
         CheckShippedItems(0, double(code));
     // A code the user may not see is named like one that does not exist.
-    const LookupContext context = lookupContext();
-    const QString name = FilterLookups::lookupName(lookup, context, code);
-    label->setText(name);
-    if (ticked && name.isEmpty() && !FilterLookups::offers(lookup, context, code))
+    db::Connection& connection = session::dataBase();
+    const bool offered = FilterLookups::offers(connection, lookup, lookupContext(), code);
+    label->setText(offered ? FilterLookups::nameOf(connection, lookup, regionMode(), code)
+                           : QString());
+    if (ticked && !offered)
         refuseCode(field, ShippingCheckRun::unknownCodeMessage(entry->id, regionMode(), code));
 }
 
@@ -330,7 +332,9 @@ void TF_RExpedicao::nEdit8Exit(QObject*)
         chosenLotDay_ = QDate();
     }
     Label13->setText(number == 0 ? QString()
-                                 : FilterLookups::slaughterLotName(number, chosenLotDay_));
+                                 : FilterLookups::slaughterLotName(session::dataBase(),
+                                                                   lookupContext(), number,
+                                                                   chosenLotDay_));
 }
 
 } // namespace report

@@ -2,12 +2,13 @@
 // controls once, the window's run, and the hand-over to the output step.
 #include "report/TF_RExpedicao.h"
 
-#include "report/ReportStatements.h"
+#include "reportrun/ReportStatements.h"
 
 #include "db/Query.h"
 #include "forms/SilentAbort.h"
 #include "session/TDataModule_Library.h"
 
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace report {
@@ -19,6 +20,9 @@ void TF_RExpedicao::B_ImprimeClick(QObject* Sender)
 {
     TCF_RExpedicao::B_ImprimeClick(Sender);
     prepareRun();
+    // The run's database state lasts as long as its output: the preview and
+    // the print dialog are modal.
+    const auto release = qScopeGuard([this] { run_->release(); });
     output(*run_, Sender, Sender == B_Imprime);
 }
 

@@ -5,10 +5,10 @@
 // assembly, never by a copy. Shared by the statement corpus, the server's
 // plant and fixture tests and the report benchmarks.
 
-#include "report/ReportFilters.h"
-#include "report/ReportQueryAssembly.h"
-#include "report/ShippingCheckRun.h"
-#include "report/Statement.h"
+#include "reportrun/ReportRequest.h"
+#include "reportrun/ReportQueryAssembly.h"
+#include "reportrun/ShippingCheckRun.h"
+#include "reportrun/Statement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,26 +21,23 @@ inline QDateTime at(QDate day, QTime time = QTime(0, 0))
     return QDateTime(day, time);
 }
 
-// One packing list of a company; company 2 of the plants works by sales team.
-inline report::ReportFilters packingList(double number, double company = 1,
+// One packing list of a company.
+inline report::ReportRequest packingList(qint64 number, double company = 1,
                                          report::Layout layout = report::Layout::Analitico)
 {
-    report::ReportFilters f;
+    report::ReportRequest f;
     f.company = company;
-    f.regionMode = company != 2;
     f.layout = layout;
     f.packingList = {true, number};
     return f;
 }
 
 // Every filter a layout lets the clerk check, each with a value.
-inline report::ReportFilters everyFilter(report::Layout layout, bool regionMode,
-                                         bool traceability = false)
+inline report::ReportRequest everyFilter(report::Layout layout, bool traceability = false)
 {
-    report::ReportFilters f;
+    report::ReportRequest f;
     f.company = 1.0;
     f.layout = layout;
-    f.regionMode = regionMode;
     f.traceability = traceability;
     f.region = {true, 3};
     f.packingList = {true, 1234};
@@ -62,18 +59,29 @@ inline report::ReportFilters everyFilter(report::Layout layout, bool regionMode,
     return f;
 }
 
-// The report query Q_Expedicao the run sends for \a request.
-inline report::Statement reportStatement(const report::ReportFilters& request)
+// The company of the plants whose orders are entered by sales team; the
+// others work by sales region.
+constexpr int teamCompany = 2;
+
+// The order-entry mode of \a request's company in the plants and fixtures.
+inline bool regionModeOf(const report::ReportRequest& request)
+{
+    return request.company.isNull() || request.company.toInt() != teamCompany;
+}
+
+// The report query Q_Expedicao the run sends for \a request in a company of
+// that order-entry mode (the run reads the mode from the company).
+inline report::Statement reportStatement(const report::ReportRequest& request, bool regionMode)
 {
     return report::ReportQueryAssembly::reportStatement(
-        report::ShippingCheckRun::normalised(request));
+        report::ShippingCheckRun::normalised(request), regionMode);
 }
 
 // The slaughter-lot summary Q_ResumoAbate the run sends for \a request.
-inline report::Statement summaryStatement(const report::ReportFilters& request)
+inline report::Statement summaryStatement(const report::ReportRequest& request, bool regionMode)
 {
     return report::ReportQueryAssembly::summaryStatement(
-        report::ShippingCheckRun::normalised(request));
+        report::ShippingCheckRun::normalised(request), regionMode);
 }
 
 } // namespace requests

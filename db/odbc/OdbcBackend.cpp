@@ -81,6 +81,39 @@ qint64 OdbcBackend::execute(const QString& sql, const ParamList& params)
     return st->rowCount();
 }
 
+// One database state on the server: a serializable transaction reads the
+// data as it was at its start (Oracle's transaction-level read consistency),
+// and a read-only one takes no locks. A driver that offers neither level
+// keeps its own; the transaction still ends as one.
+void OdbcBackend::beginReadSnapshot()
+{
+    SQLHDBC dbc = connection_.get();
+    SQLULEN level = 0;
+    if (SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_TXN_ISOLATION, &level, 0, nullptr)))
+        isolation_ = level;
+    SQLSetConnectAttr(dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_SERIALIZABLE),
+                      SQL_IS_UINTEGER);
+    SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
+                      SQL_IS_UINTEGER);
+    connection_.check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+                                        reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                                        SQL_IS_UINTEGER));
+}
+
+void OdbcBackend::endReadSnapshot()
+{
+    SQLHDBC dbc = connection_.get();
+    const short ended = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
+    SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                      SQL_IS_UINTEGER);
+    SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_WRITE),
+                      SQL_IS_UINTEGER);
+    if (isolation_)
+        SQLSetConnectAttr(dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(isolation_),
+                          SQL_IS_UINTEGER);
+    connection_.check(ended);
+}
+
 QString OdbcBackend::explain(const QString& sql, const ParamList&)
 {
     return PositionalSql(sql).text();

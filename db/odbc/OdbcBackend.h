@@ -40,11 +40,14 @@ public:
     std::unique_ptr<Cursor> open(const QString& sql, const ParamList& params) override;
     qint64 execute(const QString& sql, const ParamList& params) override;
     QString explain(const QString& sql, const ParamList& params) override;
+    void beginReadSnapshot() override;
+    void endReadSnapshot() override;
 
 private:
     OdbcHandle environment_; ///< declared first: freed after the connection
     OdbcHandle connection_;
     QString user_;
+    quint64 isolation_ = 0; ///< the session's isolation before a snapshot
 };
 
 } // namespace db::odbc

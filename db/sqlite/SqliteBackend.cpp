@@ -414,6 +414,7 @@ struct SqliteBackend::Private
     ServerRegistry registry;
     QHash<QString, TableColumns> tables;
     QHash<QString, Translation> translations;
+    bool snapshotTransaction = false; ///< the snapshot began the transaction
 
     void registerRoutine(const ServerRegistry::Entry& e)
     {
@@ -599,11 +600,41 @@ std::unique_ptr<SqliteBackend> SqliteBackend::open(const QString& path, const QS
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, 5000);
     b->executeNative(QStringLiteral("PRAGMA case_sensitive_like = ON;"));
+    // A plant in write-ahead-log mode lets a long report read its one state
+    // while other sessions write: neither waits for the other. The mode is
+    // kept in the file; a plant that another session holds in the old mode
+    // stays as it is, and so does a database in memory.
+    if (!inMemory)
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr);
     b->d->session.login = user.toUpper();
     registerOracleFunctions(db, &b->d->session);
     Private* p = b->d.get();
     b->d->registry.setListener([p](const ServerRegistry::Entry& e) { p->registerRoutine(e); });
     return b;
+}
+
+// A transaction that has read holds its state: in write-ahead-log mode other
+// sessions keep writing without waiting for it, and it never sees their
+// commits. Inside a transaction of the session's own, that one already holds
+// one state.
+void SqliteBackend::beginReadSnapshot()
+{
+    sqlite3* db = d->db.get();
+    if (!sqlite3_get_autocommit(db))
+        return;
+    // The first read pins the state; the schema is always there to read.
+    if (sqlite3_exec(db, "BEGIN DEFERRED; SELECT count(*) FROM sqlite_schema;", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+        fail(db);
+    d->snapshotTransaction = true;
+}
+
+void SqliteBackend::endReadSnapshot()
+{
+    if (!std::exchange(d->snapshotTransaction, false) || sqlite3_get_autocommit(d->db.get()))
+        return;
+    if (sqlite3_exec(d->db.get(), "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(d->db.get());
 }
 
 ServerRegistry& SqliteBackend::registry()

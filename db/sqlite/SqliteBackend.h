@@ -40,6 +40,8 @@ public:
     std::unique_ptr<Cursor> open(const QString& sql, const ParamList& params) override;
     qint64 execute(const QString& sql, const ParamList& params) override;
     QString explain(const QString& sql, const ParamList& params) override;
+    void beginReadSnapshot() override;
+    void endReadSnapshot() override;
 
 private:
     SqliteBackend();

@@ -13,9 +13,9 @@
 #include "forms/TF_Consult_Form5.h"
 #include "lookup/SearchStatement.h"
 #include "lookup/TF_PesquisaGlobal5.h"
-#include "report/FilterLookups.h"
-#include "report/ReportStatements.h"
-#include "report/Statement.h"
+#include "reportrun/FilterLookups.h"
+#include "reportrun/ReportStatements.h"
+#include "reportrun/Statement.h"
 #include "session/SessionStatements.h"
 #include "tests/ReportRequests.h"
 
@@ -39,7 +39,7 @@ namespace {
 using report::FilterLookup;
 using report::FilterLookups;
 using report::Layout;
-using report::ReportFilters;
+using report::ReportRequest;
 using Params = std::vector<std::pair<QString, db::Value>>;
 
 enum class Run { Open, Execute };
@@ -118,19 +118,21 @@ const QStringList orderDetailColumns =
 const QStringList summaryColumns =
     names(u"DATA_PRODUCAO DATA_ABATE NUMERO_LOTE ORIGEM MENOR_DATA_VALIDADE MAIOR_DATA_VALIDADE"_s);
 
-CorpusCase reportCase(const std::string& name, const ReportFilters& request)
+CorpusCase reportCase(const std::string& name, const ReportRequest& request, bool regionMode)
 {
-    return {name, [request] {
+    return {name, [request, regionMode] {
                 QStringList columns = request.synthetic() ? syntheticColumns : analyticColumns;
                 if (request.synthetic() && request.order.on)
                     columns += orderDetailColumns;
-                return rows(requests::reportStatement(request), columns);
+                return rows(requests::reportStatement(request, regionMode), columns);
             }};
 }
 
-CorpusCase summaryCase(const std::string& name, const ReportFilters& request)
+CorpusCase summaryCase(const std::string& name, const ReportRequest& request, bool regionMode)
 {
-    return {name, [request] { return rows(requests::summaryStatement(request), summaryColumns); }};
+    return {name, [request, regionMode] {
+                return rows(requests::summaryStatement(request, regionMode), summaryColumns);
+            }};
 }
 
 std::vector<CorpusCase> reportCases()
@@ -139,34 +141,36 @@ std::vector<CorpusCase> reportCases()
     for (bool regionMode : {true, false}) {
         const std::string mode = regionMode ? "regiao" : "equipe";
         // The window as it opens: the packing list alone.
-        ReportFilters packingList = requests::packingList(1234);
-        packingList.regionMode = regionMode;
+        const ReportRequest packingList = requests::packingList(1234);
         for (bool rast : {false, true}) {
             const std::string tag = rast ? "_rast" : "";
             cases.push_back(reportCase("analitico_" + mode + tag + "_todos_filtros",
-                                       requests::everyFilter(Layout::Analitico, regionMode, rast)));
-            ReportFilters synth = requests::everyFilter(Layout::Sintetico, regionMode, rast);
+                                       requests::everyFilter(Layout::Analitico, rast), regionMode));
+            ReportRequest synth = requests::everyFilter(Layout::Sintetico, rast);
             synth.breakBy = 1;
             cases.push_back(
-                reportCase("sintetico_" + mode + tag + "_todos_filtros_quebra_pedido", synth));
+                reportCase("sintetico_" + mode + tag + "_todos_filtros_quebra_pedido", synth,
+                           regionMode));
             synth.order.on = false;
             synth.breakBy = 0;
             cases.push_back(
-                reportCase("sintetico_" + mode + tag + "_sem_pedido_quebra_linha", synth));
-            ReportFilters synthPackingList = packingList;
+                reportCase("sintetico_" + mode + tag + "_sem_pedido_quebra_linha", synth,
+                           regionMode));
+            ReportRequest synthPackingList = packingList;
             synthPackingList.layout = Layout::Sintetico;
             synthPackingList.traceability = rast;
-            cases.push_back(reportCase("sintetico_" + mode + tag + "_romaneio", synthPackingList));
+            cases.push_back(
+                reportCase("sintetico_" + mode + tag + "_romaneio", synthPackingList, regionMode));
         }
-        cases.push_back(reportCase("analitico_" + mode + "_romaneio", packingList));
+        cases.push_back(reportCase("analitico_" + mode + "_romaneio", packingList, regionMode));
         cases.push_back(summaryCase("resumo_abate_" + mode + "_todos_filtros",
-                                    requests::everyFilter(Layout::Analitico, regionMode)));
-        cases.push_back(summaryCase("resumo_abate_" + mode + "_romaneio", packingList));
+                                    requests::everyFilter(Layout::Analitico), regionMode));
+        cases.push_back(summaryCase("resumo_abate_" + mode + "_romaneio", packingList, regionMode));
     }
-    ReportFilters noOrder = requests::packingList(1234);
+    ReportRequest noOrder = requests::packingList(1234);
     noOrder.productionOrder = {true, 0}; // production order 0 adds no condition
-    cases.push_back(summaryCase("resumo_abate_ordem_producao_zero", noOrder));
-    cases.push_back(reportCase("analitico_ordem_producao_zero", noOrder));
+    cases.push_back(summaryCase("resumo_abate_ordem_producao_zero", noOrder, true));
+    cases.push_back(reportCase("analitico_ordem_producao_zero", noOrder, true));
     return cases;
 }
 

@@ -6,7 +6,7 @@
 #include "tests/PlantFixture.h"
 #include "tests/report/ReportPlant.h"
 
-#include "report/FilterLookups.h"
+#include "reportrun/FilterLookups.h"
 #include "db/Query.h"
 
 #include <QRegularExpression>

@@ -15,7 +15,8 @@
 #include "forms/ExceptionHandler.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
-#include "report/ShippingCheckRun.h"
+#include "reportrun/ShippingCheckRun.h"
+#include "session/TDataModule_Library.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -265,7 +266,7 @@ TEST_F(FilterWindow, TheRunRefusesATickedFilterWithoutAVisibleCode)
     const struct
     {
         const char* name;
-        std::function<void(report::ReportFilters&)> set;
+        std::function<void(report::ReportRequest&)> set;
         std::optional<Filter> refused;
         QString message;
     } cases[] = {
@@ -281,18 +282,18 @@ TEST_F(FilterWindow, TheRunRefusesATickedFilterWithoutAVisibleCode)
          [](auto& f) { f.productionOrder = {true, 0}; }, std::nullopt, QString()},
         {"no such product", [](auto& f) { f.product = {true, 4242}; }, Filter::Product,
          u"Produto: o código 4242 não existe ou o seu usuário não tem acesso a ele."_s},
-        {"a team in team mode is named Equipe",
+        {"a team of a team-mode company is named Equipe",
          [](auto& f) {
-             f.regionMode = false;
+             f.company = 2.0;
              f.region = {true, 0};
          },
          Filter::Region, u"Equipe: informe um código ou desmarque o filtro."_s},
         {"a known customer", [](auto& f) { f.customer = {true, 500}; }, std::nullopt, QString()},
     };
-    report::ShippingCheckRun run;
+    report::ShippingCheckRun run(session::dataBase());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        report::ReportFilters f;
+        report::ReportRequest f;
         f.company = 1.0;
         f.packingList = {true, 900};
         c.set(f);

@@ -5,11 +5,12 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/report/ShippingRows.h"
 
-#include "report/TemplateItems.h"
-#include "report/templates/ReportLayouts.h"
+#include "reportrun/layouts/TemplateItems.h"
+#include "reportrun/layouts/ReportLayouts.h"
 #include "session/Language.h"
 #include "server/PlantCatalog.h"
 
+#include <functional>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -191,8 +192,8 @@ class LayoutFit : public ::testing::Test
 {
 protected:
     LayoutFit()
-        : layouts({[] { return u"CONFERENTE_REGIONAL_SUDESTE"_s; }, [] { return QImage(); }})
     {
+        state.user = u"CONFERENTE_REGIONAL_SUDESTE"_s;
         state.companyName = u"[1] FRIGORÍFICO RIO JAURU S.A. - UNIDADE CÁCERES/MT"_s;
         state.title = kTitle;
         state.orderObservations = true;
@@ -247,11 +248,15 @@ protected:
             items.setField(QString::fromUtf16(item), QString::fromUtf16(column));
     }
 
-    std::unique_ptr<engine::Document> run(report::ReportTemplate layout, int boxes, int lots)
+    // \a adjust changes the run's copy of the template before it is laid out.
+    std::unique_ptr<engine::Document> run(report::ReportTemplate layout, int boxes, int lots,
+                                          const std::function<void(engine::Report&)>& adjust = {})
     {
         boxSource = widestBoxes(boxes, 2);
         lotSource = widestLots(lots);
         engine::Report& r = layouts.prepare(layout, *boxSource, *lotSource, items, {}, state);
+        if (adjust)
+            adjust(r);
         return r.generate();
     }
 
@@ -336,14 +341,12 @@ TEST_F(LayoutFit, FiveDigitPageCounter)
         setOptions(false, false, synthetic);
         const auto which =
             synthetic ? report::ReportTemplate::ppSintetico : report::ReportTemplate::ppAnalitico;
-        engine::Report& r = layouts.layout(which);
-        r.band(engine::Band::Kind::PageHeader)->visible = false;
-        for (const auto& group : r.groups())
-            group->header->visible = group->footer->visible = false;
         items.setBandHeightInches(synthetic ? u"ppDetailBand2"_s : u"ppDetailBand1"_s, 12.0);
-        const auto doc = run(synthetic ? report::ReportTemplate::ppSintetico
-                                       : report::ReportTemplate::ppAnalitico,
-                             10001, 1);
+        const auto doc = run(which, 10001, 1, [](engine::Report& r) {
+            r.band(engine::Band::Kind::PageHeader)->visible = false;
+            for (const auto& group : r.groups())
+                group->header->visible = group->footer->visible = false;
+        });
         ASSERT_GE(doc->pageCount(), 10000);
         const int last = doc->pageCount() - 1;
         const QStringList lines = enginetest::pageLines(*doc, last);

@@ -3,8 +3,8 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/report/ShippingRows.h"
 
-#include "report/TemplateItems.h"
-#include "report/templates/ReportLayouts.h"
+#include "reportrun/layouts/TemplateItems.h"
+#include "reportrun/layouts/ReportLayouts.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -27,14 +27,8 @@ class Layouts : public ::testing::Test
 {
 protected:
     Layouts()
-        : layouts({[] { return u"CONFERENTE"_s; },
-                    [this] {
-                        ++logoReads;
-                        if (logoFails)
-                            throw std::runtime_error("no logo");
-                        return logo;
-                    }})
     {
+        state.user = u"CONFERENTE"_s;
         state.companyName = u"[1] FRIGORÍFICO MODELO"_s;
         state.title = u"Conferência de Expedição - Analítico"_s;
     }
@@ -59,9 +53,6 @@ protected:
 
     report::PrintTimeState state;
     report::TemplateItems items;
-    QImage logo;
-    bool logoFails = false;
-    int logoReads = 0;
     report::ReportLayouts layouts;
     std::unique_ptr<engine::MemoryDataSource> boxSource;
     std::unique_ptr<engine::MemoryDataSource> lotSource = reporttest::lots();
@@ -294,29 +285,21 @@ TEST_F(Layouts, OrderObservationLine)
     }
 }
 
-// The logo is read once per image and window, and a company without one, or
-// a logo that cannot be read, is not asked for again; the report prints.
-TEST_F(Layouts, LogoReadOncePerImageAndWindow)
+// Each run prints on a copy of its own of the template: what one run sets on
+// an item (a caption, a hidden column) never reaches the next run.
+TEST_F(Layouts, NothingOneRunSetsReachesTheNext)
 {
-    for (const bool fails : {false, true}) {
-        logoReads = 0;
-        logoFails = fails;
-        report::ReportLayouts window({[] { return u"CONFERENTE"_s; },
-                                      [this] {
-                                          ++logoReads;
-                                          if (logoFails)
-                                              throw std::runtime_error("no logo");
-                                          return QImage();
-                                      }});
-        auto rows = reporttest::boxes(std::vector<Box>(150, Box()));
-        for (const auto layout :
-             {report::ReportTemplate::ppAnalitico, report::ReportTemplate::ppSintetico,
-              report::ReportTemplate::ppAnalitico}) {
-            engine::Report& r = window.prepare(layout, *rows, *lotSource, items, {}, state);
-            ASSERT_TRUE(r.generate());
-        }
-        EXPECT_EQ(logoReads, 2) << (fails ? "failing logo" : "no logo");
-    }
+    items.setText(u"ppLabel95"_s, u"Validade"_s);
+    items.setVisible(u"ppLabel16"_s, false);
+    const QStringList first = analytic({Box()});
+    EXPECT_FALSE(first.filter(u"Validade"_s).isEmpty());
+    EXPECT_TRUE(first.filter(u"Rastreabilidade - Abate"_s).isEmpty());
+
+    items = report::TemplateItems();
+    const QStringList second = analytic({Box()});
+    EXPECT_TRUE(second.filter(u"Validade"_s).isEmpty());
+    EXPECT_FALSE(second.filter(u"Rastreabilidade - Abate"_s).isEmpty());
+    EXPECT_NE(first, second);
 }
 
 // Where the glyphs of a text item fall across the paper, from the left edge to

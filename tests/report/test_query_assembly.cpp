@@ -2,8 +2,8 @@
 // assembles them, without widgets or database: the six stored texts and the
 // choice among them, the filter lines in their order with their parameters,
 // the grouping tails, and typed text kept out of the statement.
-#include "report/ReportQueryAssembly.h"
-#include "report/TemplateItems.h"
+#include "reportrun/ReportQueryAssembly.h"
+#include "reportrun/layouts/TemplateItems.h"
 
 #include "engine/Item.h"
 #include "engine/Report.h"
@@ -28,7 +28,7 @@ void PrintTo(const Value& value, std::ostream* os)
 
 using namespace Qt::StringLiterals;
 using report::Layout;
-using report::ReportFilters;
+using report::ReportRequest;
 using report::ReportQueryAssembly;
 using Variant = report::ReportQueryAssembly::Variant;
 using Params = std::vector<std::pair<QString, db::Value>>;
@@ -149,12 +149,11 @@ const QString detailLine =
     u"NVL(ROM.NUMERO_CONTAINER,'-') NUMERO_CONTAINER"_s;
 
 // Every filter a layout lets the clerk check, each with a value.
-ReportFilters everyFilter(Layout layout, bool regionMode, bool traceability)
+ReportRequest everyFilter(Layout layout, bool traceability)
 {
-    ReportFilters f;
+    ReportRequest f;
     f.company = 1.0;
     f.layout = layout;
-    f.regionMode = regionMode;
     f.traceability = traceability;
     f.region = {true, 3};
     f.packingList = {true, 1234};
@@ -261,7 +260,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
     struct Case
     {
         const char* name;
-        std::function<ReportFilters()> filters;
+        std::function<ReportRequest()> filters;
         Variant text;
         std::function<QStringList(QStringList)> edit; // of the stored text
         QStringList appended;
@@ -275,7 +274,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
     const Case cases[] = {
         {"the window's default: a packing list",
          [] {
-             ReportFilters f;
+             ReportRequest f;
              f.company = 1.0;
              f.packingList = {true, 0};
              return f;
@@ -285,7 +284,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
          QStringList{u"  AND PED.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s} + analyticTail,
          {{u"SEQ_ROM"_s, 0.0}, {u"EMPRESA"_s, 1.0}}},
         {"analytic, region mode, every filter, traceability",
-         [] { return everyFilter(Layout::Analitico, true, true); }, Variant::Analitico, noEdit,
+         [] { return everyFilter(Layout::Analitico, true); }, Variant::Analitico, noEdit,
          QStringList{u"  AND PED.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"_s} +
              everyReportLine + u"  AND IPL.NUMERO_CAIXA = :CAIXA"_s + everyReportDateLine +
              u"  AND ITPCP.ID_TABELA_PCP = DECODE(:ID_TABELA_PCP,0, ITPCP.ID_TABELA_PCP,:ID_TABELA_PCP)"_s +
@@ -295,9 +294,8 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
              Params{{u"ID_TABELA_PCP"_s, 5.0}, {u"EMPRESA"_s, 1.0}}},
         {"analytic, team mode: the team filter; traceability does not change the text",
          [] {
-             ReportFilters f;
+             ReportRequest f;
              f.company = 2.0;
-             f.regionMode = false;
              f.traceability = true;
              f.region = {true, 50};
              return f;
@@ -309,7 +307,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
          {{u"ID_EQUIPE_VENDA"_s, 50.0}, {u"EMPRESA"_s, 2.0}}},
         {"analytic, production order 0 adds no line",
          [] {
-             ReportFilters f;
+             ReportRequest f;
              f.company = 1.0;
              f.productionOrder = {true, 0};
              f.customer = {true, 500};
@@ -321,7 +319,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
          {{u"COD_CLI"_s, 500.0}, {u"EMPRESA"_s, 1.0}}},
         {"synthetic, region mode, by order: the detail columns and their grouping",
          [] {
-             ReportFilters f;
+             ReportRequest f;
              f.company = 1.0;
              f.layout = Layout::Sintetico;
              f.breakBy = 1;
@@ -334,7 +332,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
              syntheticOrderGroup + syntheticOrder,
          {{u"SEQ_PED"_s, 1001.0}, {u"EMPRESA"_s, 1.0}, {u"QUEBRA"_s, 1.0}}},
         {"synthetic, team mode, every filter, traceability",
-         [] { return everyFilter(Layout::Sintetico, false, true); }, Variant::SinteticoEquipeRast,
+         [] { return everyFilter(Layout::Sintetico, true); }, Variant::SinteticoEquipeRast,
          details,
          QStringList{u"  AND PED.ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA"_s} + everyReportLine +
              everyReportDateLine + syntheticGroup + syntheticTraceGroup + syntheticOrderGroup +
@@ -343,7 +341,7 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
              Params{{u"EMPRESA"_s, 1.0}, {u"QUEBRA"_s, 0.0}}},
         {"synthetic, region mode, traceability, a packing list: the marker stays",
          [] {
-             ReportFilters f;
+             ReportRequest f;
              f.company = 1.0;
              f.layout = Layout::Sintetico;
              f.traceability = true;
@@ -358,7 +356,10 @@ TEST(ReportQuery, FilterLinesAndTailsLineByLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const report::Statement s = ReportQueryAssembly::reportStatement(c.filters());
+        // The stored text the case expects tells the company's mode.
+        const bool regionMode = c.text == Variant::Analitico || c.text == Variant::Sintetico ||
+                                c.text == Variant::SinteticoRast;
+        const report::Statement s = ReportQueryAssembly::reportStatement(c.filters(), regionMode);
         const QStringList stored = ReportQueryAssembly::storedText(c.text);
         expectLines(s.lines, c.edit(stored) + c.appended);
         EXPECT_EQ(s.params, c.params);
@@ -385,19 +386,20 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
     struct Case
     {
         const char* name;
-        ReportFilters filters;
+        ReportRequest filters;
+        bool regionMode;
         QStringList lines;
         Params params;
     };
-    ReportFilters teamMode;
-    teamMode.regionMode = false;
+    ReportRequest teamMode;
     teamMode.region = {true, 3};
-    ReportFilters onlyProduction;
+    ReportRequest onlyProduction;
     onlyProduction.production = {true, at(1, 12, 2024), at(31, 12, 2024)};
     onlyProduction.productionOrder = {true, 0};
     const Case cases[] = {
         {"every analytic filter, region mode",
-         everyFilter(Layout::Analitico, true, false),
+         everyFilter(Layout::Analitico, false),
+         true,
          {u"  AND V.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"_s,
           u"  AND V.SEQUENCIAL_ROMANEIO = :SEQ_ROM"_s, u"  AND V.SEQUENCIAL_PEDIDO = :SEQ_PED"_s,
           u"  AND V.codigo_representante = :cod_rep"_s, u"  AND V.CODIGO_CLIENTE = :COD_CLI"_s,
@@ -415,10 +417,12 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
              Params{{u"ID_TABELA_PCP"_s, 5.0}}},
         {"team mode",
          teamMode,
+         false,
          {u"  AND V.ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA"_s},
          {{u"ID_EQUIPE_VENDA"_s, 3.0}}},
         {"a production range alone, with production order 0: no other condition",
          onlyProduction,
+         true,
          {u"  AND V.DATA_IMPRESSA between TO_DATE('01/12/2024', 'DD/MM/YYYY') AND TO_DATE('31/12/2024', 'DD/MM/YYYY') + 0.99999"_s},
          {}},
     };
@@ -426,7 +430,7 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
         SCOPED_TRACE(c.name);
         report::Statement s;
         s.lines = ReportQueryAssembly::summaryBaseText();
-        ReportQueryAssembly::appendSummaryFilters(s, c.filters);
+        ReportQueryAssembly::appendSummaryFilters(s, c.filters, c.regionMode);
         ReportQueryAssembly::appendSummaryTail(s);
         expectLines(s.lines, base + c.lines + tail);
         EXPECT_EQ(s.params, c.params);
@@ -434,11 +438,10 @@ TEST(SlaughterLotSummary, FilterLinesOverTheViewAndTheWholeSummary)
 
     // The whole summary the report run sends: the filters, then the order's
     // company and the user's sales team, then the tail.
-    ReportFilters packingList;
+    ReportRequest packingList;
     packingList.company = 2.0;
-    packingList.regionMode = false;
     packingList.packingList = {true, 900};
-    const report::Statement whole = ReportQueryAssembly::summaryStatement(packingList);
+    const report::Statement whole = ReportQueryAssembly::summaryStatement(packingList, false);
     expectLines(whole.lines,
                 base +
                     QStringList{
@@ -470,13 +473,13 @@ TEST(ProductLines, EachCodeIsANumericParameterAndABadListStopsBeforeAnyLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list.toStdString());
-        ReportFilters f;
+        ReportRequest f;
         f.productLines = {true, c.list};
         report::Statement s;
         s.lines = {u"SELECT 1 FROM DUAL WHERE 1 = 1"_s};
         if (c.codes.empty()) {
             try {
-                ReportQueryAssembly::appendReportFilters(s, f);
+                ReportQueryAssembly::appendReportFilters(s, f, true);
                 ADD_FAILURE() << "the list was taken";
             } catch (const std::invalid_argument& e) {
                 EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
@@ -485,7 +488,7 @@ TEST(ProductLines, EachCodeIsANumericParameterAndABadListStopsBeforeAnyLine)
             EXPECT_TRUE(s.params.empty());
             continue;
         }
-        ReportQueryAssembly::appendReportFilters(s, f);
+        ReportQueryAssembly::appendReportFilters(s, f, true);
         QStringList names;
         Params params;
         for (std::size_t i = 0; i < c.codes.size(); ++i) {
@@ -499,14 +502,14 @@ TEST(ProductLines, EachCodeIsANumericParameterAndABadListStopsBeforeAnyLine)
 
 TEST(ReportQuery, TypedBoxNumberAndPlantAreBoundNotSpliced)
 {
-    ReportFilters f;
+    ReportRequest f;
     f.company = 1.0;
     f.box = {true, u"12' OR '1'='1"_s};
     f.plant = {true, u"0'7"_s};
     for (bool summary : {false, true}) {
         report::Statement s;
-        summary ? ReportQueryAssembly::appendSummaryFilters(s, f)
-                : ReportQueryAssembly::appendReportFilters(s, f);
+        summary ? ReportQueryAssembly::appendSummaryFilters(s, f, true)
+                : ReportQueryAssembly::appendReportFilters(s, f, true);
         for (const QString& line : s.lines)
             EXPECT_FALSE(line.contains(u'\'')) << line.toStdString();
         EXPECT_EQ(s.param(u"CAIXA"_s), db::Value(u"12' OR '1'='1"_s));

@@ -6,9 +6,9 @@
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
-#include "report/FilterLookups.h"
-#include "report/ReportQueryAssembly.h"
-#include "report/ShippingCheckRun.h"
+#include "reportrun/FilterLookups.h"
+#include "reportrun/ReportQueryAssembly.h"
+#include "reportrun/ShippingCheckRun.h"
 
 #include <QFile>
 #include <QProcess>
@@ -76,10 +76,10 @@ protected:
     // A session of \a user on company 1, as the host leaves it.
     void login(const QString& user) { loggedIn.login(*plant, user); }
 
-    static report::ReportFilters lot(qint64 number, QDate day = {},
+    static report::ReportRequest lot(qint64 number, QDate day = {},
                                      report::Layout layout = report::Layout::Recolhimento)
     {
-        report::ReportFilters r;
+        report::ReportRequest r;
         r.company = 1.0;
         r.layout = layout;
         r.slaughterLot = {true, double(number)};
@@ -110,7 +110,7 @@ TEST_F(Recall, ListsEveryCustomerAndOrderOfTheLotOnce)
         const char* name;
         QString user;
         QDate day;
-        double customer;
+        qint64 customer;
         QStringList rows;
         QString lots;
         bool restricted;
@@ -126,10 +126,10 @@ TEST_F(Recall, ListsEveryCustomerAndOrderOfTheLotOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         login(c.user);
-        report::ReportFilters request = lot(77, c.day);
+        report::ReportRequest request = lot(77, c.day);
         if (c.customer > 0)
             request.customer = {true, c.customer};
-        report::ShippingCheckRun run;
+        report::ShippingCheckRun run(*loggedIn.connection);
         const auto refused = run.prepare(request);
         ASSERT_FALSE(refused) << refused->text.toStdString();
         EXPECT_EQ(rowsOf(run.rows(), recallColumns), c.rows);
@@ -146,7 +146,7 @@ TEST_F(Recall, ListsEveryCustomerAndOrderOfTheLotOnce)
 TEST_F(Recall, AnalyticReportKeepsEachBoxOnce)
 {
     login(u"CONFERENTE"_s);
-    report::ShippingCheckRun run;
+    report::ShippingCheckRun run(*loggedIn.connection);
     const auto refused = run.prepare(lot(77, recallDay, report::Layout::Analitico));
     ASSERT_FALSE(refused) << refused->text.toStdString();
     QStringList boxes = rowsOf(run.rows(), {u"CAIXA"_s});
@@ -161,13 +161,13 @@ TEST_F(Recall, AnalyticReportKeepsEachBoxOnce)
 TEST_F(Recall, RefusesWithoutALotItCanName)
 {
     login(u"CONFERENTE"_s);
-    report::ReportFilters noLot = lot(77);
+    report::ReportRequest noLot = lot(77);
     noLot.slaughterLot = {};
     noLot.packingList = {true, 910};
     const struct
     {
         const char* name;
-        report::ReportFilters request;
+        report::ReportRequest request;
         QString message;
     } cases[] = {
         {"recall without the lot filter", noLot,
@@ -180,7 +180,7 @@ TEST_F(Recall, RefusesWithoutALotItCanName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        report::ShippingCheckRun run;
+        report::ShippingCheckRun run(*loggedIn.connection);
         const auto refused = run.prepare(c.request);
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->text, c.message);
@@ -218,22 +218,28 @@ TEST_F(Recall, LookupAndLabelTellLotsOfOneNumberApart)
         q.open();
         EXPECT_EQ(rowsOf(q, {u"Lote"_s, u"Abate"_s, u"Origem"_s}), c.lots);
     }
-    EXPECT_EQ(report::FilterLookups::slaughterLotName(77, {}),
+    report::LookupContext company1;
+    company1.company = 1.0;
+    db::Connection& c = *loggedIn.connection;
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(c, company1, 77, {}),
               u"2 lotes: 10/03/2023 - Fazenda Antiga; 05/01/2025 - Fazenda Recall"_s);
-    EXPECT_EQ(report::FilterLookups::slaughterLotName(77, recallDay),
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(c, company1, 77, recallDay),
               u"05/01/2025 - Fazenda Recall"_s);
-    EXPECT_EQ(report::FilterLookups::slaughterLotName(999, {}), QString());
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(c, company1, 999, {}), QString());
+    // A lot that reached no order the user may see reads like a missing one.
+    login(u"VISITANTE"_s);
+    EXPECT_EQ(report::FilterLookups::slaughterLotName(*loggedIn.connection, company1, 77, {}),
+              QString());
 }
 
 // In team mode only the user's teams are listed, and the list says so.
 TEST(RecallStatement, FollowsTheTeamMode)
 {
-    report::ReportFilters r;
+    report::ReportRequest r;
     r.company = 2.0;
-    r.regionMode = false;
     r.layout = report::Layout::Recolhimento;
     r.slaughterLot = {true, 77};
-    const QString text = report::ReportQueryAssembly::recallStatement(r).lines.join(u'\n');
+    const QString text = report::ReportQueryAssembly::recallStatement(r, false).lines.join(u'\n');
     EXPECT_TRUE(text.contains(u"WHERE EU.ID_EQUIPE_VENDA = PED.ID_EQUIPE_VENDA"_s));
     EXPECT_FALSE(text.contains(u"VISUALIZAR_REGIOES"_s));
     EXPECT_FALSE(text.contains(u"TRUNC(LA_LOTE.DATA_ABATE)"_s)) << "no day, no day condition";

@@ -4,8 +4,8 @@
 // gives them, in its order, and again after a rewind.
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "report/ReportQueryAssembly.h"
-#include "report/ReportRows.h"
+#include "reportrun/ReportQueryAssembly.h"
+#include "reportrun/ReportRows.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
 
@@ -53,9 +53,9 @@ QStringList read(db::Connection& c, const report::Statement& statement)
     return lines;
 }
 
-report::ReportFilters everyMovedBox()
+report::ReportRequest everyMovedBox()
 {
-    report::ReportFilters f;
+    report::ReportRequest f;
     f.company = 1.0;
     f.movement = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
                   QDateTime(QDate(2099, 12, 31), QTime(23, 59))};
@@ -96,24 +96,24 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
     struct Case
     {
         const char* name;
-        report::ReportFilters filters;
+        report::ReportRequest filters;
         bool spans;
     };
     std::vector<Case> cases;
     cases.push_back({"every moved box", everyMovedBox(), true});
-    report::ReportFilters traced = everyMovedBox();
+    report::ReportRequest traced = everyMovedBox();
     traced.traceability = true;
     traced.production = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
                          QDateTime(QDate(2099, 12, 31), QTime(0, 0))};
     cases.push_back({"traceability and production days", traced, true});
-    report::ReportFilters synthetic = everyMovedBox();
+    report::ReportRequest synthetic = everyMovedBox();
     synthetic.layout = Layout::Sintetico;
     cases.push_back({"synthetic layout", synthetic, false});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const report::Statement whole = report::ReportQueryAssembly::reportStatement(c.filters);
-        report::ReportRows rows(*connection, c.filters, whole);
+        const report::Statement whole = report::ReportQueryAssembly::reportStatement(c.filters, true);
+        report::ReportRows rows(*connection, c.filters, true, whole);
         if (c.spans)
             EXPECT_GE(rows.spanCount(), 3) << "the plant's orders fit in fewer spans";
         else
@@ -128,18 +128,19 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
 // One order is read whole; a company without orders has no rows at all.
 TEST_F(ReportRows, SmallAndEmptyReports)
 {
-    report::ReportFilters one = everyMovedBox();
-    const QStringList all = read(*connection, report::ReportQueryAssembly::reportStatement(one));
+    report::ReportRequest one = everyMovedBox();
+    const QStringList all = read(*connection, report::ReportQueryAssembly::reportStatement(one, true));
     ASSERT_FALSE(all.isEmpty());
-    one.order = {true, all.first().section(u'|', 0, 0).toDouble()};
-    const report::Statement statement = report::ReportQueryAssembly::reportStatement(one);
-    report::ReportRows rows(*connection, one, statement);
+    one.order = {true, all.first().section(u'|', 0, 0).toLongLong()};
+    const report::Statement statement = report::ReportQueryAssembly::reportStatement(one, true);
+    report::ReportRows rows(*connection, one, true, statement);
     EXPECT_EQ(rows.spanCount(), 1);
     EXPECT_EQ(read(rows), read(*connection, statement));
 
-    report::ReportFilters none = everyMovedBox();
+    report::ReportRequest none = everyMovedBox();
     none.company = 99.0;
-    report::ReportRows empty(*connection, none, report::ReportQueryAssembly::reportStatement(none));
+    report::ReportRows empty(*connection, none, true,
+                            report::ReportQueryAssembly::reportStatement(none, true));
     EXPECT_TRUE(empty.eof());
     EXPECT_TRUE(read(empty).isEmpty());
 }

@@ -8,7 +8,7 @@
 #include "report/DateEdit.h"
 #include "server/PlantGenerator.h"
 #include "db/Query.h"
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 #include "server/ServerSession.h"
 #include "session/TDataModule_Library.h"
 #include "session/TDatabase.h"
@@ -232,7 +232,7 @@ protected:
     {
         report::Statement s;
         s.lines = report::ReportQueryAssembly::summaryBaseText();
-        report::ReportQueryAssembly::appendSummaryFilters(s, w->currentFilters());
+        report::ReportQueryAssembly::appendSummaryFilters(s, w->currentFilters(), w->regionMode());
         report::ReportQueryAssembly::appendSummaryTail(s);
         return s;
     }
@@ -379,14 +379,14 @@ TEST_F(SummaryPermission, UserWithoutAnEmployeeRowSeesNoLot)
 {
     login(u"VISITANTE"_s, 1);
     const auto [first, last] = productionDays();
-    report::ReportFilters f;
+    report::ReportRequest f;
     f.company = 1.0;
     f.production = {true, first, last};
     report::Statement before;
     before.lines = report::ReportQueryAssembly::summaryBaseText();
-    report::ReportQueryAssembly::appendSummaryFilters(before, f);
+    report::ReportQueryAssembly::appendSummaryFilters(before, f, true);
     report::Statement now = before;
-    report::ReportQueryAssembly::appendSummaryPermission(now, f);
+    report::ReportQueryAssembly::appendSummaryPermission(now, f, true);
     report::ReportQueryAssembly::appendSummaryTail(before);
     report::ReportQueryAssembly::appendSummaryTail(now);
     EXPECT_FALSE(run(*connection, before).empty());

@@ -8,9 +8,9 @@
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
-#include "report/FilterLookups.h"
-#include "report/ReportStatements.h"
-#include "report/ShippingCheckRun.h"
+#include "reportrun/FilterLookups.h"
+#include "reportrun/ReportStatements.h"
+#include "reportrun/ShippingCheckRun.h"
 
 #include <QProcess>
 
@@ -134,7 +134,8 @@ TEST_F(VisibleCodes, NameChecksNameOnlyWhatTheUserMaySee)
         SCOPED_TRACE(user.toStdString() + " company " + std::to_string(c.company) + " lookup " +
                      std::to_string(int(c.lookup)) + " code " + std::to_string(c.code));
         login(user);
-        const QString name = FilterLookups::lookupName(c.lookup, context(user, c.company), c.code);
+        const QString name = FilterLookups::lookupName(*loggedIn.connection, c.lookup,
+                                                       context(user, c.company), c.code);
         EXPECT_EQ(!name.isEmpty(), c.named) << name.toStdString();
     }
 }
@@ -175,41 +176,41 @@ TEST_F(VisibleCodes, ShippedItemsOnlyInTheUsersOrders)
 // the clerk typed.
 TEST_F(VisibleCodes, TheRunRefusesAHiddenCodeAsAMissingOne)
 {
-    using Set = void (*)(report::ReportFilters&, double);
+    using Set = void (*)(report::ReportRequest&, qint64);
     const struct
     {
         const char* name;
         Set set;
-        double hidden, missing;
+        qint64 hidden, missing;
     } cases[] = {
         {"order",
-         [](report::ReportFilters& f, double c) {
+         [](report::ReportRequest& f, qint64 c) {
              f.order = {true, c};
          },
          1007, 9999},
         {"packing list",
-         [](report::ReportFilters& f, double c) {
+         [](report::ReportRequest& f, qint64 c) {
              f.packingList = {true, c};
          },
          906, 999},
         {"customer",
-         [](report::ReportFilters& f, double c) {
+         [](report::ReportRequest& f, qint64 c) {
              f.customer = {true, c};
          },
          503, 599},
         {"agent",
-         [](report::ReportFilters& f, double c) {
+         [](report::ReportRequest& f, qint64 c) {
              f.agent = {true, c};
          },
          703, 799},
         {"region",
-         [](report::ReportFilters& f, double c) {
+         [](report::ReportRequest& f, qint64 c) {
              f.region = {true, c};
          },
          20, 29},
     };
-    const auto request = [](Set set, double code) {
-        report::ReportFilters f;
+    const auto request = [](Set set, qint64 code) {
+        report::ReportRequest f;
         f.company = 1.0;
         f.production = {true, QDateTime(QDate(2024, 12, 1), QTime(0, 0)),
                         QDateTime(QDate(2025, 1, 31), QTime(0, 0))};
@@ -217,7 +218,7 @@ TEST_F(VisibleCodes, TheRunRefusesAHiddenCodeAsAMissingOne)
         return f;
     };
     login(u"REGIONAL"_s);
-    report::ShippingCheckRun run;
+    report::ShippingCheckRun run(*loggedIn.connection);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<report::RunMessage> hidden = run.check(request(c.set, c.hidden));

@@ -382,12 +382,12 @@ struct ReportResult
 class PlantReport : public Plant
 {
 protected:
-    static ReportResult report(const report::ReportFilters& request,
+    static ReportResult report(const report::ReportRequest& request,
                                const QString& user = u"CONFERENTE"_s)
     {
         Session s = open(user);
         db::Query q(*s.connection);
-        requests::reportStatement(request).applyTo(q);
+        requests::reportStatement(request, requests::regionModeOf(request)).applyTo(q);
         ReportResult r;
         for (q.open(); !q.eof(); q.next()) {
             ++r.rows;
@@ -432,7 +432,7 @@ protected:
                                                 : u"AND P.SEQUENCIAL_REGIAO_VENDA "_s + regions));
     }
 
-    static report::ReportFilters packingList(qint64 number, int company, bool analytic)
+    static report::ReportRequest packingList(qint64 number, int company, bool analytic)
     {
         return requests::packingList(double(number), company,
                                      analytic ? report::Layout::Analitico
@@ -440,9 +440,9 @@ protected:
     }
 
     // Company 1, which works by sales region.
-    static report::ReportFilters movementDay(QDate day, bool analytic)
+    static report::ReportRequest movementDay(QDate day, bool analytic)
     {
-        report::ReportFilters f;
+        report::ReportRequest f;
         f.company = 1.0;
         f.layout = analytic ? report::Layout::Analitico : report::Layout::Sintetico;
         f.movement = {true, requests::at(day), requests::at(day.addDays(1))};
@@ -450,11 +450,11 @@ protected:
     }
 
     // SQLite's plan for the report query of \a request, one line per step.
-    static QStringList plan(const report::ReportFilters& request)
+    static QStringList plan(const report::ReportRequest& request)
     {
         Session s = open();
         db::Query q(*s.connection);
-        requests::reportStatement(request).applyTo(q);
+        requests::reportStatement(request, requests::regionModeOf(request)).applyTo(q);
         db::NativeStatement explain(*s.connection, u"EXPLAIN QUERY PLAN "_s + q.explain());
         QStringList steps;
         while (explain.next())

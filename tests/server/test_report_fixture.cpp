@@ -80,13 +80,13 @@ protected:
 
     // The report query of \a request run for \a user: one "column=value"
     // text per row and asked column.
-    static QStringList report(const report::ReportFilters& request, const QString& user,
+    static QStringList report(const report::ReportRequest& request, const QString& user,
                               const QStringList& columns)
     {
         auto c = db::Connection::openEmbedded(path, user);
         auto session = server::ServerSession::attach(*c);
         db::Query q(*c);
-        requests::reportStatement(request).applyTo(q);
+        requests::reportStatement(request, requests::regionModeOf(request)).applyTo(q);
         q.open();
         QStringList rows;
         for (; !q.eof(); q.next()) {
@@ -98,7 +98,7 @@ protected:
         return rows;
     }
 
-    static report::ReportFilters packingList(double number, bool analytic = true)
+    static report::ReportRequest packingList(double number, bool analytic = true)
     {
         return requests::packingList(
             number, 1, analytic ? report::Layout::Analitico : report::Layout::Sintetico);
@@ -156,9 +156,8 @@ TEST_F(ReportOnFixture, TeamModeShowsTheOrderedProductToTeamMembers)
 {
     // Company 2 shows the ordered product (1001) though the box's entry lot
     // holds another; only members of the order's sales team see the order.
-    report::ReportFilters w;
+    report::ReportRequest w;
     w.company = 2.0;
-    w.regionMode = false;
     w.order = {true, 1004};
     EXPECT_EQ(report(w, u"conferente"_s, {u"COD_PRODUTO"_s}), QStringList{u"1001"_s});
     EXPECT_EQ(report(w, u"regional"_s, {u"COD_PRODUTO"_s}), QStringList{});
@@ -166,19 +165,19 @@ TEST_F(ReportOnFixture, TeamModeShowsTheOrderedProductToTeamMembers)
 
 TEST_F(ReportOnFixture, PlantAndPackingDateFilters)
 {
-    report::ReportFilters plantFilter = packingList(900);
+    report::ReportRequest plantFilter = packingList(900);
     plantFilter.plant = {true, u"007"_s};
     EXPECT_EQ(report(plantFilter, u"conferente"_s, {u"CAIXA"_s}),
               QStringList{u"1234567890123451"_s});
 
     // One day of packing takes the day whole, up to 23:59:59.
-    report::ReportFilters packed = packingList(900);
+    report::ReportRequest packed = packingList(900);
     packed.packing = {true, requests::at({2024, 5, 10}), requests::at({2024, 5, 10})};
     EXPECT_EQ(report(packed, u"conferente"_s, {u"CAIXA"_s}), QStringList{u"1234567890123451"_s});
 
     // The production-date filter compares with midnight: a range of one day
     // keeps only what was printed at its first instant.
-    report::ReportFilters produced = packingList(900);
+    report::ReportRequest produced = packingList(900);
     produced.production = {true, requests::at({2024, 5, 10}), requests::at({2024, 5, 10})};
     EXPECT_EQ(report(produced, u"conferente"_s, {u"CAIXA"_s}).size(), 2);
 }
@@ -199,7 +198,7 @@ TEST_F(ReportOnFixture, SlaughterLotSummaryOfAPackingList)
     auto c = db::Connection::openEmbedded(path, u"conferente"_s);
     auto session = server::ServerSession::attach(*c);
     db::Query q(*c);
-    requests::summaryStatement(packingList(901)).applyTo(q);
+    requests::summaryStatement(packingList(901), true).applyTo(q);
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.field(u"NUMERO_LOTE"_s).toInt(), 42);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
 #include "db/Value.h"
 

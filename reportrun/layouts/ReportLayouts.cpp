@@ -1,6 +1,6 @@
-#include "report/templates/ReportLayouts.h"
+#include "reportrun/layouts/ReportLayouts.h"
 
-#include "report/TemplateItems.h"
+#include "reportrun/layouts/TemplateItems.h"
 
 #include "engine/Group.h"
 #include "session/Language.h"
@@ -51,41 +51,26 @@ void applyDisplayFormats(engine::Report& report, const QHash<QString, QString>& 
 
 struct ReportLayouts::Private
 {
-    ReportBandHandlers handlers;
-    std::unique_ptr<engine::Report> ppAnalitico;
-    std::unique_ptr<engine::Report> ppSintetico;
-    std::unique_ptr<engine::Report> ppRecolhimento;
+    // The report goes before the handlers its callbacks call.
+    std::unique_ptr<ReportBandHandlers> handlers;
+    std::unique_ptr<engine::Report> report;
 };
 
-ReportLayouts::ReportLayouts(ReportBandHandlers::Services services)
-    : d(std::make_unique<Private>(
-          Private{ReportBandHandlers(std::move(services)), nullptr, nullptr, nullptr}))
-{
-}
+ReportLayouts::ReportLayouts() : d(std::make_unique<Private>()) {}
 
 ReportLayouts::~ReportLayouts() = default;
 
-engine::Report& ReportLayouts::layout(ReportTemplate layout)
+std::unique_ptr<engine::Report> ReportLayouts::load(ReportTemplate layout)
 {
-    if (layout == ReportTemplate::ppAnalitico) {
-        if (!d->ppAnalitico) {
-            d->ppAnalitico = engine::Report::load(u":/report/templates/ppAnalitico.json"_s);
-            d->handlers.attachAnalitico(*d->ppAnalitico);
-        }
-        return *d->ppAnalitico;
+    switch (layout) {
+    case ReportTemplate::ppSintetico:
+        return engine::Report::load(u":/report/templates/ppSintetico.json"_s);
+    case ReportTemplate::ppRecolhimento:
+        return engine::Report::load(u":/report/templates/ppRecolhimento.json"_s);
+    case ReportTemplate::ppAnalitico:
+        break;
     }
-    if (layout == ReportTemplate::ppRecolhimento) {
-        if (!d->ppRecolhimento) {
-            d->ppRecolhimento = engine::Report::load(u":/report/templates/ppRecolhimento.json"_s);
-            d->handlers.attachRecolhimento(*d->ppRecolhimento);
-        }
-        return *d->ppRecolhimento;
-    }
-    if (!d->ppSintetico) {
-        d->ppSintetico = engine::Report::load(u":/report/templates/ppSintetico.json"_s);
-        d->handlers.attachSintetico(*d->ppSintetico);
-    }
-    return *d->ppSintetico;
+    return engine::Report::load(u":/report/templates/ppAnalitico.json"_s);
 }
 
 engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource& boxes,
@@ -93,8 +78,21 @@ engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource&
                                        const QHash<QString, QString>& displayFormats,
                                        const PrintTimeState& state)
 {
-    engine::Report& report = layout(which);
-    d->handlers.setState(state);
+    d->report.reset();
+    d->handlers = std::make_unique<ReportBandHandlers>(state);
+    d->report = load(which);
+    engine::Report& report = *d->report;
+    switch (which) {
+    case ReportTemplate::ppAnalitico:
+        d->handlers->attachAnalitico(report);
+        break;
+    case ReportTemplate::ppSintetico:
+        d->handlers->attachSintetico(report);
+        break;
+    case ReportTemplate::ppRecolhimento:
+        d->handlers->attachRecolhimento(report);
+        break;
+    }
     report.setDataSource(reportPipeline, &boxes);
     if (which != ReportTemplate::ppRecolhimento) {
         const QString subReport =

@@ -1,6 +1,6 @@
-#include "report/ReportRows.h"
+#include "reportrun/ReportRows.h"
 
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 
 #include <algorithm>
 
@@ -13,9 +13,9 @@ constexpr std::size_t kLargestSpan = 256;
 
 } // namespace
 
-ReportRows::ReportRows(db::Connection& connection, const ReportFilters& filters,
+ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters, bool regionMode,
                        const Statement& whole)
-    : filters_(filters), query_(connection)
+    : filters_(filters), regionMode_(regionMode), query_(connection)
 {
     if (!ReportQueryAssembly::readsByOrder(filters_)) {
         whole.applyTo(query_);
@@ -44,7 +44,7 @@ void ReportRows::openFrom(std::size_t span)
 {
     for (span_ = span; span_ < spans_.size(); ++span_) {
         const auto& [first, last] = spans_[span_];
-        ReportQueryAssembly::reportStatement(filters_, first, last).applyTo(query_);
+        ReportQueryAssembly::reportStatement(filters_, regionMode_, first, last).applyTo(query_);
         query_.open();
         if (!query_.eof())
             return;

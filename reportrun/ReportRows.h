@@ -1,9 +1,9 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/ReportFilters.h"
-#include "report/Statement.h"
+#include "reportrun/ReportRequest.h"
+#include "reportrun/Statement.h"
 
 #include "db/Query.h"
 #include "engine/DataSource.h"
@@ -27,9 +27,11 @@ namespace report {
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:
-    /// Opens the rows of \a filters on \a connection up to the first one;
-    /// \a whole is the report's statement for them. Throws db::Error.
-    ReportRows(db::Connection& connection, const ReportFilters& filters, const Statement& whole);
+    /// Opens the rows of \a filters on \a connection up to the first one, in
+    /// the company's order-entry mode (\a regionMode); \a whole is the
+    /// report's statement for them. Throws db::Error.
+    ReportRows(db::Connection& connection, const ReportRequest& filters, bool regionMode,
+               const Statement& whole);
     ~ReportRows() override;
 
     int fieldCount() const override;
@@ -45,7 +47,8 @@ public:
 private:
     void openFrom(std::size_t span);
 
-    ReportFilters filters_;
+    ReportRequest filters_;
+    bool regionMode_;
     std::vector<std::pair<double, double>> spans_;
     std::size_t span_ = 0;
     bool moved_ = false;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/Statement.h"
+#include "reportrun/Statement.h"
 
 namespace report {
 
 /// The statements of the shipping-check report written in the program (the
-/// report query's own texts are stored in report/sql), each in one place
+/// report query's own texts are stored in reportrun/sql), each in one place
 /// for the window, the report run, the statement corpus and the benchmarks.
 /// Every value is a bound parameter.
 namespace statements {
@@ -26,6 +26,8 @@ REPORTRUN_EXPORT Statement orderEntryFilter(double company);
 /// is assigned to it.
 REPORTRUN_EXPORT Statement shippedItems(double packingList, double order, const db::Value& company,
                                         bool regionMode);
+/// The logo of \a company, the one the report is for.
+REPORTRUN_EXPORT Statement companyLogo(const db::Value& company);
 /// The observations of every order of a packing list, in order number.
 REPORTRUN_EXPORT Statement packingListObservations(double packingList);
 /// Q_Linhas: the product lines the picker offers, by description.

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/templates/PrintTimeState.h"
+#include "reportrun/layouts/PrintTimeState.h"
 
 #include <QCoreApplication>
 #include <QImage>
 
-#include <functional>
 
 namespace engine {
 class PrintContext;
@@ -23,26 +22,16 @@ namespace report {
 /// out once before the report is generated, and never touch the report's
 /// data.
 ///
-/// One instance per report run object (one per window): it holds the two
-/// logo marks, so the logo is read from the database at most once per image
-/// and window, also when that read fails.
+/// One instance per run and template: the user and the logo come with the
+/// state, read once by the run; the handlers never read the database.
 class REPORTRUN_EXPORT ReportBandHandlers
 {
     Q_DECLARE_TR_FUNCTIONS(ReportBandHandlers)
 
 public:
-    /// The database routines the handlers call; by default DatabaseUser and
-    /// CompanyLogo of the session.
-    struct Services
-    {
-        std::function<QString()> databaseUser;
-        std::function<QImage()> companyLogo;
-    };
+    /// Handlers that print \a state.
+    explicit ReportBandHandlers(PrintTimeState state);
 
-    explicit ReportBandHandlers(Services services = {});
-
-    /// The texts the handlers print from the next generation on.
-    void setState(const PrintTimeState& state) { state_ = state; }
     const PrintTimeState& state() const { return state_; }
 
     /// Installs ppAnaliticoBeforePrint, ppHeaderBand1BeforePrint and
@@ -69,13 +58,9 @@ private:
     void ppHeaderBand3BeforePrint(engine::Report& report);
     void ppGroupHeaderBand1BeforePrint(engine::Report& report, const engine::PrintContext& row);
     void shapeBreakHeader(engine::Report& report, bool byOrder);
-    void loadLogo(engine::Report& report, const QString& image, bool& mark);
+    void loadLogo(engine::Report& report, const QString& image);
 
-    PrintTimeState state_;
-    Services services_;
-    bool logoLoaded1_ = false; ///< ppImage1 of the analytic page header
-    bool logoLoaded2_ = false; ///< ppImage2 of the synthetic page header
-    bool logoLoaded3_ = false; ///< ppImage3 of the recall list's page header
+    const PrintTimeState state_;
 };
 
 } // namespace report

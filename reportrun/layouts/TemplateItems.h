@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
 #include "engine/Units.h"
 
@@ -15,11 +15,10 @@ class Report;
 
 namespace report {
 
-/// The template items the report window sets before a run (captions, data
-/// fields, what shows, where a region sits, how high a band is), by their
-/// names in the two layouts. Items keep their last setting from one run to the
-/// next, as the templates do; the output step puts them on the template it
-/// prints with applyTo().
+/// The template items a run sets before the report is generated (captions,
+/// data fields, what shows, where a region sits, how high a band is), by their
+/// names in the layouts. Each run makes its own set from its request and puts
+/// it on its own copy of the template with applyTo().
 class REPORTRUN_EXPORT TemplateItems
 {
 public:

@@ -1,4 +1,4 @@
-#include "report/TemplateItems.h"
+#include "reportrun/layouts/TemplateItems.h"
 
 #include "engine/Band.h"
 #include "engine/Item.h"

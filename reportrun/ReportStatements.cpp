@@ -1,6 +1,6 @@
-#include "report/ReportStatements.h"
+#include "reportrun/ReportStatements.h"
 
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 
 namespace report::statements {
 
@@ -83,6 +83,17 @@ Statement shippedItems(double packingList, double order, const db::Value& compan
     s.bind(u"sequencial_pedido"_s, order);
     s.bind(u"sequencial_romaneio"_s, packingList);
     s.bind(u"codigo_empresa"_s, company);
+    return s;
+}
+
+// The report's own company, which the clerk may have chosen in the selector:
+// its logo heads its pages, not the session's company's.
+Statement companyLogo(const db::Value& company)
+{
+    Statement s;
+    s.lines = {u"SELECT LOGOTIPO FROM ZETRA_FIS.EMPRESA"_s,
+               u" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s};
+    s.bind(u"CODIGO_EMPRESA"_s, company);
     return s;
 }
 

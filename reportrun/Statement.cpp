@@ -1,4 +1,4 @@
-#include "report/Statement.h"
+#include "reportrun/Statement.h"
 
 #include "db/Query.h"
 

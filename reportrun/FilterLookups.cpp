@@ -1,10 +1,9 @@
-#include "report/FilterLookups.h"
+#include "reportrun/FilterLookups.h"
 
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 
 #include "db/Query.h"
-#include "session/DatabaseRoutines.h"
-#include "session/TDataModule_Library.h"
+#include "session/SessionStatements.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -425,10 +424,12 @@ NameCheck FilterLookups::nameCheck(FilterLookup lookup, bool regionMode)
     return {};
 }
 
-QString FilterLookups::slaughterLotName(qint64 number, const QDate& day)
+QString FilterLookups::slaughterLotName(db::Connection& connection, const LookupContext& context,
+                                        qint64 number, const QDate& day)
 {
-    db::Query q(session::dataBase());
-    ReportQueryAssembly::slaughterLots(double(number), day).applyTo(q);
+    db::Query q(connection);
+    ReportQueryAssembly::slaughterLots(double(number), day, context.company, context.regionMode)
+        .applyTo(q);
     QStringList lots;
     for (q.open(); !q.eof(); q.next())
         lots << q.field(u"DATA_ABATE"_s).toDateTime().toString(u"dd/MM/yyyy"_s) + u" - "_s +
@@ -440,14 +441,24 @@ QString FilterLookups::slaughterLotName(qint64 number, const QDate& day)
         .arg(lots.join(u"; "_s));
 }
 
-QString FilterLookups::lookupName(FilterLookup lookup, const LookupContext& context, qint64 code)
+QString FilterLookups::lookupName(db::Connection& connection, FilterLookup lookup,
+                                  const LookupContext& context, qint64 code)
 {
-    if (!offers(lookup, context, code))
+    if (!offers(connection, lookup, context, code))
         return QString();
-    const NameCheck check = nameCheck(lookup, context.regionMode);
-    const db::Value name = session::LookupValue(check.table, check.field, check.keyField,
-                                                db::Value(code), check.condition);
-    return name.isNull() ? QString() : name.toString();
+    return nameOf(connection, lookup, context.regionMode, code);
+}
+
+QString FilterLookups::nameOf(db::Connection& connection, FilterLookup lookup, bool regionMode,
+                              qint64 code)
+{
+    const NameCheck check = nameCheck(lookup, regionMode);
+    db::Query q(connection);
+    q.sql() = session::statements::lookupValue(check.table, check.field, check.keyField,
+                                               check.condition);
+    q.bind(u"1"_s, db::Value(code).toString());
+    q.open();
+    return q.eof() || q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
 namespace {
@@ -477,7 +488,8 @@ QString codeColumn(FilterLookup lookup)
 
 } // namespace
 
-bool FilterLookups::offers(FilterLookup lookup, const LookupContext& context, qint64 code)
+bool FilterLookups::offers(db::Connection& connection, FilterLookup lookup,
+                           const LookupContext& context, qint64 code)
 {
     LookupContext unnarrowed;
     unnarrowed.regionMode = context.regionMode;
@@ -489,7 +501,7 @@ bool FilterLookups::offers(FilterLookup lookup, const LookupContext& context, qi
             << u") WHERE \""_s + codeColumn(lookup) + u"\" = :CODIGO_PROCURADO"_s;
     s.params = offered.params;
     s.bind(u"CODIGO_PROCURADO"_s, double(code));
-    db::Query q(session::dataBase());
+    db::Query q(connection);
     s.applyTo(q);
     q.open();
     return !q.eof();

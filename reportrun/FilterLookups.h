@@ -1,14 +1,18 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/FilterTable.h"
-#include "report/Statement.h"
+#include "reportrun/FilterTable.h"
+#include "reportrun/Statement.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
+
+namespace db {
+class Connection;
+}
 
 namespace report {
 
@@ -77,26 +81,34 @@ public:
     static LookupSettings settings(FilterLookup lookup);
     /// The name check of the code field of \a lookup in the mode.
     static NameCheck nameCheck(FilterLookup lookup, bool regionMode);
-    /// The name of \a code by nameCheck() on the window's session: the first
+    /// The name of \a code by nameCheck() on \a connection: the first
     /// column of the first row as text; empty when nothing is found, and
     /// equally empty for a code that offers() refuses for \a context, so a
     /// code of another company or outside the user's regions or teams reads
     /// like one that does not exist. Database errors propagate as db::Error.
-    static QString lookupName(FilterLookup lookup, const LookupContext& context, qint64 code);
+    static QString lookupName(db::Connection& connection, FilterLookup lookup,
+                              const LookupContext& context, qint64 code);
+    /// The name nameCheck() gives \a code on \a connection, without asking
+    /// whether the user may see it: for a code offers() already took.
+    static QString nameOf(db::Connection& connection, FilterLookup lookup, bool regionMode,
+                          qint64 code);
     /// Whether \a code is one the lookup of \a lookup would offer the user
     /// for the company and the mode of \a context, narrowed by no other
     /// filter: a code that does not exist, belongs to another company or
     /// lies outside the user's regions or teams is not. Database errors
     /// propagate as db::Error.
-    static bool offers(FilterLookup lookup, const LookupContext& context, qint64 code);
+    static bool offers(db::Connection& connection, FilterLookup lookup,
+                       const LookupContext& context, qint64 code);
     /// The lookup of the code filter \a filter (the product lines have none).
     static std::optional<FilterLookup> lookupOf(Filter filter);
     /// What the slaughter-lot label shows for lot \a number: the slaughter
     /// day and origin of the lot of \a day, or of the one lot of the number;
     /// for a number that several lots share (numbers start again over the
     /// years), how many there are with each day and origin; empty when there
-    /// is none.
-    static QString slaughterLotName(qint64 number, const QDate& day);
+    /// is none. Only lots whose meat reached an order of the company of
+    /// \a context that the user may see count: any other reads as missing.
+    static QString slaughterLotName(db::Connection& connection, const LookupContext& context,
+                                    qint64 number, const QDate& day);
 };
 
 } // namespace report

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace report {
 
 /// What the print-time handlers of the layouts print of the request: the
 /// filter summary as the clerk set it, the title, the layout and the options.
-/// The report run works it out once from its request, before the report is
-/// generated, so every page header shows the same.
+/// The report run works it out once from its request and its context, before
+/// the report is generated, so every page header shows the same.
 struct PrintTimeState
 {
     /// A code filter's numeric edit and the name its label shows.
@@ -24,6 +25,8 @@ struct PrintTimeState
         QString to;
     };
 
+    QString user;                   ///< the session's login, on every page
+    QImage logo;                    ///< the company's logo; null without one
     QString companyName;            ///< RAZAO_SOCIAL of the company in the selector
     bool regionMode = true;         ///< Filtro_Digitacao_Pedido is exactly "R"
     bool synthetic = false;         ///< rgTipoImpressaoNovo on "Sintético"

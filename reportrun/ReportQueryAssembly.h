@@ -1,9 +1,9 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/ReportFilters.h"
-#include "report/Statement.h"
+#include "reportrun/ReportRequest.h"
+#include "reportrun/Statement.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -51,23 +51,27 @@ public:
     /// of the marker "/*DETALHES*/". Throws std::invalid_argument (see
     /// productLineCodes()) before appending anything when the product-line
     /// filter is active with a bad list.
-    static void appendReportFilters(Statement& statement, const ReportFilters& filters);
+    static void appendReportFilters(Statement& statement, const ReportRequest& filters,
+                                    bool regionMode);
     /// Appends the grouping and ordering lines of the layout.
-    static void appendGroupingTail(Statement& statement, const ReportFilters& filters);
+    static void appendGroupingTail(Statement& statement, const ReportRequest& filters);
     /// Binds `EMPRESA`, and `QUEBRA` in the synthetic layout.
-    static void bindReportParameters(Statement& statement, const ReportFilters& filters);
-    /// The whole report query for \a filters: the stored text of their
-    /// variant, the filter lines, the grouping tail and the parameters.
-    static Statement reportStatement(const ReportFilters& filters);
+    static void bindReportParameters(Statement& statement, const ReportRequest& filters);
+    /// The whole report query for \a filters in the company's order-entry
+    /// mode (\a regionMode: by sales region, else by sales team): the stored
+    /// text of their variant, the filter lines, the grouping tail and the
+    /// parameters.
+    static Statement reportStatement(const ReportRequest& filters, bool regionMode);
     /// Whether the report can be read a span of orders at a time: the
     /// analytic layout sorts by order number first, so the rows of a span are
     /// a stretch of the whole report in its order. A report of one order or
     /// packing list is small and is read whole.
-    static bool readsByOrder(const ReportFilters& filters);
+    static bool readsByOrder(const ReportRequest& filters);
     /// The report query for the orders numbered \a first to \a last.
-    static Statement reportStatement(const ReportFilters& filters, double first, double last);
+    static Statement reportStatement(const ReportRequest& filters, bool regionMode, double first,
+                                     double last);
     /// The company's order numbers, ascending: where the spans part.
-    static Statement orderNumbers(const ReportFilters& filters);
+    static Statement orderNumbers(const ReportRequest& filters);
 
     /// The recall list of the slaughter lot of \a filters: one row per order
     /// that received a box of the lot (customer code, name and city/UF; the
@@ -76,30 +80,35 @@ public:
     /// within the company and the user's region or team rights, narrowed by
     /// every other active filter. Each box counts once, however many lots
     /// its meat came from. Throws like appendReportFilters().
-    static Statement recallStatement(const ReportFilters& filters);
+    static Statement recallStatement(const ReportRequest& filters, bool regionMode);
     /// The slaughter lots the filter names: number, slaughter day and
     /// origin of every lot of the number (of that day, when \a day is given),
-    /// in slaughter order.
-    static Statement slaughterLots(double number, const QDate& day);
+    /// in slaughter order; only lots whose meat reached an order of
+    /// \a company that the user may see in the mode, so that a lot outside
+    /// the user's rights reads exactly like one that does not exist.
+    static Statement slaughterLots(double number, const QDate& day, const db::Value& company,
+                                   bool regionMode);
 
     /// The base text of the slaughter-lot summary (`Q_ResumoAbateBase`).
     static QStringList summaryBaseText();
     /// Appends the summary's condition of every active filter, over the
     /// columns of the slaughter-lot view, and binds their parameters.
-    static void appendSummaryFilters(Statement& statement, const ReportFilters& filters);
+    static void appendSummaryFilters(Statement& statement, const ReportRequest& filters,
+                                     bool regionMode);
     /// Appends what keeps the summary to the orders the report may show: the
     /// order's company is the one bound as `EMPRESA` (bound here to the
     /// company of \a filters), and the user may see the order's sales region
     /// (region mode; a user without an employee row sees none) or belongs to
     /// its sales team (team mode). Only columns of the slaughter-lot view are
     /// used, so the lines hold against the server's own view.
-    static void appendSummaryPermission(Statement& statement, const ReportFilters& filters);
+    static void appendSummaryPermission(Statement& statement, const ReportRequest& filters,
+                                        bool regionMode);
     /// Appends the summary's grouping and ordering lines.
     static void appendSummaryTail(Statement& statement);
     /// The whole slaughter-lot summary for \a filters: the base text, the
     /// filter lines, the company and permission lines and the tail. Throws
     /// std::invalid_argument as appendSummaryFilters() does.
-    static Statement summaryStatement(const ReportFilters& filters);
+    static Statement summaryStatement(const ReportRequest& filters, bool regionMode);
 
     /// The codes of a product-line list as the picker writes it ("3,10,7"):
     /// split at every comma, each piece without its surrounding blanks. Throws
@@ -119,13 +128,14 @@ public:
     static void appendPermission(Statement& statement, bool regionMode, const QString& alias);
 
 private:
-    static Statement reportStatement(const ReportFilters& filters,
+    static Statement reportStatement(const ReportRequest& filters, bool regionMode,
                                      const std::pair<double, double>* orders);
-    static void appendFilters(Statement& statement, const ReportFilters& filters, bool summary);
+    static void appendFilters(Statement& statement, const ReportRequest& filters, bool regionMode,
+                              bool summary);
     static void appendFilter(Statement& statement, const FilterEntry& entry,
-                             const ReportFilters& filters, const std::vector<qint64>& lineCodes,
-                             bool summary);
-    static void appendSlaughterLot(Statement& statement, const ReportFilters& filters,
+                             const ReportRequest& filters, bool regionMode,
+                             const std::vector<qint64>& lineCodes, bool summary);
+    static void appendSlaughterLot(Statement& statement, const ReportRequest& filters,
                                    bool summary);
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/FilterTable.h"
-#include "report/ReportFilters.h"
-#include "report/Statement.h"
-#include "report/TemplateItems.h"
-#include "report/templates/PrintTimeState.h"
-#include "report/templates/ReportBandHandlers.h"
+#include "reportrun/FilterTable.h"
+#include "reportrun/ReportRequest.h"
+#include "reportrun/RunContext.h"
+#include "reportrun/Statement.h"
+#include "reportrun/layouts/PrintTimeState.h"
+#include "reportrun/layouts/TemplateItems.h"
 
 #include "engine/Report.h"
 
@@ -20,6 +20,7 @@
 #include <optional>
 
 namespace db {
+class Connection;
 class Query;
 }
 namespace engine {
@@ -27,8 +28,6 @@ class Document;
 }
 
 namespace report {
-
-struct LookupContext;
 
 /// What the run tells its caller instead of running: the window shows it in
 /// its message box and puts the cursor in the field it names; the batch
@@ -41,25 +40,26 @@ struct RunMessage
     std::optional<Filter> field; ///< the filter whose control gets the focus
 };
 
-/// One run of the shipping-check report, without any window: it checks a
-/// request, assembles the report query and the slaughter-lot summary with
-/// ReportQueryAssembly, opens both on the module's session, works out the
-/// print-time texts once from the request, readies the layout's engine
-/// template, and hands its pages, rows or file to the output the caller
-/// chooses. The report window, `expedicao render`, the tests and the
-/// benchmarks all reach the report through it.
+/// The shipping-check report without any window: each prepare() is one run.
+/// It holds one database state for the run (db::ReadSnapshot), reads the
+/// run's context (RunContext: the company's mode, the user, the rights, the
+/// codes and lots the request names), checks the request against it,
+/// assembles the report query and the slaughter-lot summary with
+/// ReportQueryAssembly, works out the print-time texts once, readies a fresh
+/// copy of the layout's template, and hands its pages, rows or file to the
+/// output the caller chooses. The report window, `expedicao render`, the
+/// tests and the benchmarks all reach the report through it.
 ///
-/// One instance per window (or batch run): the layouts are read from the
-/// module's resources when first used and the company logo is read at most
-/// once per instance. Each prepare() replaces the queries of the last one.
+/// One instance may serve many runs (the window keeps one); nothing of one
+/// run reaches the next. Each prepare() replaces the last run; release()
+/// ends it and its database state.
 class REPORTRUN_EXPORT ShippingCheckRun
 {
     Q_DECLARE_TR_FUNCTIONS(report::ShippingCheckRun)
 
 public:
-    using Services = ReportBandHandlers::Services;
-
-    explicit ShippingCheckRun(Services services = {});
+    /// A run on \a connection, which must outlive it.
+    explicit ShippingCheckRun(db::Connection& connection);
     ~ShippingCheckRun();
     ShippingCheckRun(const ShippingCheckRun&) = delete;
     ShippingCheckRun& operator=(const ShippingCheckRun&) = delete;
@@ -83,16 +83,20 @@ public:
     /// \a request as the report reads it: the synthetic layout gives way to
     /// the analytic one for a production order and has no box number to
     /// filter by; an unticked slaughter lot names no slaughter day.
-    static ReportFilters normalised(ReportFilters request);
+    static ReportRequest normalised(ReportRequest request);
 
-    /// The checks of the print action, in the order the clerk meets them:
-    /// something selected besides the region, ranges in order, a slaughter
-    /// lot that exists (the recall layout needs one), a production order
-    /// alone naming one, every ticked code filter but the production order
-    /// naming a code, a packing list or order with shipped items that the
-    /// user may see, and every ticked code one the filter's lookup offers the
-    /// user. The refusal, if any, names the filter at fault.
-    std::optional<RunMessage> check(const ReportFilters& request) const;
+    /// The checks of the print action on a normalised \a request and its
+    /// \a context, in the order the clerk meets them: a company of the
+    /// user's, something selected besides the region, ranges in order, a
+    /// slaughter lot that exists within the user's rights (the recall layout
+    /// needs one), a production order alone naming one, every ticked code
+    /// filter but the production order naming a code, a packing list or
+    /// order with shipped items that the user may see, and every ticked code
+    /// one the filter's lookup offers the user. The refusal, if any, names
+    /// the filter at fault.
+    static std::optional<RunMessage> check(const ReportRequest& request, const RunContext& context);
+    /// check() of \a request with the context read for it now.
+    std::optional<RunMessage> check(const ReportRequest& request) const;
 
     /// Everything up to the output: check(), the two statements, the
     /// report's rows read up to the first (ReportRows; the summary runs when
@@ -101,14 +105,15 @@ public:
     /// including an empty report, comes back as the message; database errors
     /// propagate as db::Error, a bad product-line list as
     /// std::invalid_argument carrying the clerk's message.
-    std::optional<RunMessage> prepare(const ReportFilters& request);
+    std::optional<RunMessage> prepare(const ReportRequest& request);
 
-    /// After prepare(): the request as run, its statements, the report's rows
+    /// After prepare(): the request as run, its context, its statements, the report's rows
     /// as one query of the whole statement and the summary's (each opened
     /// when first asked for; a spreadsheet reads the rows) and the template
     /// ready for any device. They stay valid until the next prepare() or
     /// release().
-    const ReportFilters& request() const;
+    const ReportRequest& request() const;
+    const RunContext& context() const;
     const Statement* reportStatement() const;
     const Statement* summaryStatement() const;
     db::Query& rows();
@@ -118,9 +123,9 @@ public:
     db::Query& unopenedRows();
     int columnCount() const;
     db::Query& lots();
-    const TemplateItems& templateItems() const { return items_; }
+    const TemplateItems& templateItems() const;
     const PrintTimeState& printTimeState() const;
-    const QHash<QString, QString>& displayFormats() const { return displayFormats_; }
+    const QHash<QString, QString>& displayFormats() const;
     engine::Report& report();
 
     /// The pages of the prepared report; nullptr when \a progress cancels.
@@ -149,29 +154,26 @@ public:
     /// output::WriteError when the scheduler refuses it.
     bool printToDefaultPrinter(const OutputProgress& progress = {});
 
-    /// Lets the queries go: a hidden window holds no result and no statement
-    /// on the session.
+    /// Ends the run: lets its queries go, then its database state, so that
+    /// a hidden window holds no result, no statement and no transaction on
+    /// the session.
     void release();
 
 private:
-    std::optional<RunMessage> uncodedFilter(const ReportFilters& request) const;
-    std::optional<RunMessage> withoutShippedItems(const ReportFilters& request) const;
-    std::optional<RunMessage> unknownCode(const ReportFilters& request) const;
-    LookupContext lookupContext(const ReportFilters& request) const;
-    db::Value regionPermission() const;
-    PrintTimeState workOutPrintTimeState(const ReportFilters& request) const;
-    std::optional<RunMessage> checkSlaughterLot(const ReportFilters& request) const;
-    QStringList slaughterLotsOf(const ReportFilters& request) const;
-    QString restriction(bool regionMode) const;
-    void setColumnItems(const ReportFilters& request);
-    void setSyntheticItems(const ReportFilters& request);
-    QString packingListObservations(double packingList) const;
-    QString companyName(const db::Value& company) const;
+    static std::optional<RunMessage> uncodedFilter(const ReportRequest& request,
+                                                   const RunContext& context);
+    static std::optional<RunMessage> unknownCode(const ReportRequest& request,
+                                                 const RunContext& context);
+    static std::optional<RunMessage> checkSlaughterLot(const ReportRequest& request,
+                                                       const RunContext& context);
+    static PrintTimeState workOutPrintTimeState(const ReportRequest& request,
+                                                const RunContext& context);
+    static TemplateItems templateItemsFor(const ReportRequest& request,
+                                          const QString& packingListObservations);
+    QString packingListObservations(const ReportRequest& request) const;
 
     struct Private;
     std::unique_ptr<Private> const d;
-    TemplateItems items_;
-    QHash<QString, QString> displayFormats_;
 };
 
 } // namespace report

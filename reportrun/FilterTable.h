@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/reportrun_export.h"
+#include "reportrun/reportrun_export.h"
 
-#include "report/ReportFilters.h"
+#include "reportrun/ReportRequest.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -34,7 +34,7 @@ enum class Filter {
 /// One filter, described once for every place that lists filters: the
 /// window's controls and caption, the batch command's option, the lines it
 /// adds to the report query and the slaughter-lot summary, and its place in
-/// ReportFilters.
+/// ReportRequest.
 struct REPORTRUN_EXPORT FilterEntry
 {
     enum class Kind { Code, Text, Range };
@@ -62,12 +62,12 @@ struct REPORTRUN_EXPORT FilterEntry
     const char16_t* param;
     const char16_t* param2;
 
-    CodeFilter ReportFilters::*code = nullptr;
-    TextFilter ReportFilters::*text = nullptr;
-    DateRange ReportFilters::*range = nullptr;
+    CodeFilter ReportRequest::*code = nullptr;
+    TextFilter ReportRequest::*text = nullptr;
+    DateRange ReportRequest::*range = nullptr;
 
     /// Whether the filter is ticked in \a filters.
-    bool on(const ReportFilters& filters) const;
+    bool on(const ReportRequest& filters) const;
     /// The caption in the module's language.
     QString translatedCaption() const;
 };

@@ -13,11 +13,11 @@ namespace report {
 enum class Layout { Analitico = 0, Sintetico = 1, Recolhimento = 2 };
 
 /// A code filter: its check box and the code of its numeric edit (0 when the
-/// box is unchecked).
+/// box is unchecked or the edit is empty).
 struct CodeFilter
 {
     bool on = false;
-    double code = 0;
+    qint64 code = 0;
 };
 
 /// A filter typed as text: its check box and the text of its edit.
@@ -39,14 +39,15 @@ struct DateRange
 /// The heading of the boning/packing date column (`cxColuna`).
 enum class ColumnHeading { DesossaEmbalagem = 0, DataProducao = 1 };
 
-/// One request for the shipping-check report: the company, the fifteen
-/// filters and the layout options, as the window reads them from its controls
-/// once per action, the batch command from its options, and the tests and
-/// benchmarks directly. The filters are listed once in filterTable().
-struct ReportFilters
+/// What the person asked the shipping-check report for: the company, the
+/// fifteen filters and the layout options, as the window reads them from its
+/// controls once per action, the batch command from its options, and the
+/// tests and benchmarks directly. What the database knows of the company and
+/// the user (the order-entry mode, the rights) is not in it: the run reads
+/// that itself (RunContext). The filters are listed once in filterTable().
+struct ReportRequest
 {
-    db::Value company;      ///< CODIGO_EMPRESA of the company in the selector
-    bool regionMode = true; ///< Filtro_Digitacao_Pedido is exactly "R"
+    db::Value company; ///< CODIGO_EMPRESA of the company in the selector
     Layout layout = Layout::Analitico;
     int breakBy = 0;                ///< rdgQuebra: 0 by product line, 1 by order
     bool traceability = false;      ///< cbCodRastreabilidade

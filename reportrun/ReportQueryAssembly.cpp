@@ -1,6 +1,6 @@
-#include "report/ReportQueryAssembly.h"
+#include "reportrun/ReportQueryAssembly.h"
 
-#include "report/FilterTable.h"
+#include "reportrun/FilterTable.h"
 
 #include "session/DatabaseRoutines.h"
 
@@ -123,18 +123,20 @@ QString ReportQueryAssembly::detailColumns()
            u"NVL(ROM.NUMERO_CONTAINER,'-') NUMERO_CONTAINER"_s;
 }
 
-void ReportQueryAssembly::appendReportFilters(Statement& statement, const ReportFilters& filters)
+void ReportQueryAssembly::appendReportFilters(Statement& statement, const ReportRequest& filters,
+                                              bool regionMode)
 {
-    appendFilters(statement, filters, false);
+    appendFilters(statement, filters, regionMode, false);
     if (filters.order.on && filters.synthetic()) {
         for (QString& line : statement.lines)
             line = session::ReplaceAll(line, u"/*DETALHES*/"_s, detailColumns());
     }
 }
 
-void ReportQueryAssembly::appendSummaryFilters(Statement& statement, const ReportFilters& filters)
+void ReportQueryAssembly::appendSummaryFilters(Statement& statement, const ReportRequest& filters,
+                                               bool regionMode)
 {
-    appendFilters(statement, filters, true);
+    appendFilters(statement, filters, regionMode, true);
 }
 
 namespace {
@@ -160,7 +162,8 @@ QString comparison(const FilterEntry& entry, bool summary)
 // report on its own tables, the summary on the slaughter-lot view V. Each
 // filter's columns and parameters come from the filter table; the production
 // order comes last, as it always has.
-void ReportQueryAssembly::appendFilters(Statement& s, const ReportFilters& f, bool summary)
+void ReportQueryAssembly::appendFilters(Statement& s, const ReportRequest& f, bool regionMode,
+                                        bool summary)
 {
     // The product-line list is typed text: it is checked whole before any
     // line is appended, so a bad list leaves the statement as it was.
@@ -168,28 +171,28 @@ void ReportQueryAssembly::appendFilters(Statement& s, const ReportFilters& f, bo
         f.productLines.on ? productLineCodes(f.productLines.text) : std::vector<qint64>();
     for (const FilterEntry& entry : filterTable()) {
         if (entry.id != Filter::ProductionOrder && entry.on(f))
-            appendFilter(s, entry, f, lineCodes, summary);
+            appendFilter(s, entry, f, regionMode, lineCodes, summary);
     }
     const FilterEntry& productionOrder = filterEntry(Filter::ProductionOrder);
     if (productionOrder.on(f))
-        appendFilter(s, productionOrder, f, lineCodes, summary);
+        appendFilter(s, productionOrder, f, regionMode, lineCodes, summary);
 }
 
 void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
-                                       const ReportFilters& f,
+                                       const ReportRequest& f, bool regionMode,
                                        const std::vector<qint64>& lineCodes, bool summary)
 {
     const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
     switch (entry.id) {
     case Filter::Region:
         // A sales region or a sales team, by the company's order-entry mode.
-        if (f.regionMode) {
+        if (regionMode) {
             s.addLine(comparison(entry, summary));
-            s.bind(text(entry.param), f.region.code);
+            s.bind(text(entry.param), double(f.region.code));
         } else {
             const QString team = summary ? u"V.ID_EQUIPE_VENDA"_s : u"PED.ID_EQUIPE_VENDA"_s;
             s.addLine(u"  AND "_s + team + u" = :"_s + text(entry.param2));
-            s.bind(text(entry.param2), f.region.code);
+            s.bind(text(entry.param2), double(f.region.code));
         }
         return;
     case Filter::ProductLines: {
@@ -222,7 +225,7 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
             return;
         s.addLine(u"  AND "_s + column + u" = DECODE(:ID_TABELA_PCP,0, "_s + column +
                   u",:ID_TABELA_PCP)"_s);
-        s.bind(text(entry.param), f.productionOrder.code);
+        s.bind(text(entry.param), double(f.productionOrder.code));
         return;
     default:
         break;
@@ -230,7 +233,7 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
     switch (entry.kind) {
     case FilterEntry::Kind::Code:
         s.addLine(comparison(entry, summary));
-        s.bind(text(entry.param), (f.*entry.code).code);
+        s.bind(text(entry.param), double((f.*entry.code).code));
         return;
     case FilterEntry::Kind::Text:
         s.addLine(comparison(entry, summary));
@@ -257,7 +260,7 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
 // query, so the embedded database starts from the lot's few boxes (number ->
 // slaughter records -> quarterings -> entry lots) instead of testing every
 // box of the company; Oracle runs either form as the same semi-join.
-void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportFilters& f, bool summary)
+void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportRequest& f, bool summary)
 {
     const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
     const QString column = text(summary ? entry.viewColumn : entry.reportColumn);
@@ -278,7 +281,7 @@ void ReportQueryAssembly::appendSlaughterLot(Statement& s, const ReportFilters& 
               QString(summary ? QString() : u")"_s));
     if (summary)
         s.addLine(u"                 AND IPL_LOTE.ID_ITEM_PEDIDO_LOTE = LE_LOTE.ID_ITEM_PEDIDO_LOTE)"_s);
-    s.bind(text(entry.param), f.slaughterLot.code);
+    s.bind(text(entry.param), double(f.slaughterLot.code));
     if (f.slaughterDate.isValid())
         s.bind(text(entry.param2), QDateTime(f.slaughterDate, QTime(0, 0)));
 }
@@ -316,12 +319,12 @@ void ReportQueryAssembly::appendPermission(Statement& statement, bool regionMode
 // The inner query keeps one row per box with the report's own aliases, so
 // every filter of the table applies as it does to the report; the outer one
 // adds the boxes of each order up.
-Statement ReportQueryAssembly::recallStatement(const ReportFilters& filters)
+Statement ReportQueryAssembly::recallStatement(const ReportRequest& filters, bool regionMode)
 {
     Statement s;
     s.lines = storedFile(u"expedicao_recolhimento"_s);
-    appendPermission(s, filters.regionMode, u"PED"_s);
-    appendFilters(s, filters, false);
+    appendPermission(s, regionMode, u"PED"_s);
+    appendFilters(s, filters, regionMode, false);
     s.addLine(u") T"_s);
     const QStringList group = {u"T.CODIGO_CLIENTE"_s,   u"T.RAZAO_CLIENTE"_s,
                                u"T.CIDADE_UF"_s,        u"T.NUMERO_PEDIDO"_s,
@@ -334,7 +337,8 @@ Statement ReportQueryAssembly::recallStatement(const ReportFilters& filters)
     return s;
 }
 
-Statement ReportQueryAssembly::slaughterLots(double number, const QDate& day)
+Statement ReportQueryAssembly::slaughterLots(double number, const QDate& day,
+                                             const db::Value& company, bool regionMode)
 {
     const FilterEntry& entry = filterEntry(Filter::SlaughterLot);
     Statement s;
@@ -346,13 +350,29 @@ Statement ReportQueryAssembly::slaughterLots(double number, const QDate& day)
         s.addLine(u"   AND TRUNC(LA.DATA_ABATE) = :"_s + text(entry.param2));
         s.bind(text(entry.param2), QDateTime(day, QTime(0, 0)));
     }
+    s.lines += {
+        u"   AND EXISTS (SELECT 1"_s,
+        u"                 FROM ZETRA_PEC.REGISTRO_ABATE RA, ZETRA_PCP.QUARTEIO Q,"_s,
+        u"                      ZETRA_PCP.LOTE_ENTRADA LE, ZETRA_VEN.ITEM_PEDIDO_LOTE IPL,"_s,
+        u"                      ZETRA_VEN.ITEM_PEDIDO IP, ZETRA_VEN.PEDIDO PED"_s,
+        u"                WHERE RA.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"_s,
+        u"                  AND Q.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE"_s,
+        u"                  AND LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"_s,
+        u"                  AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"_s,
+        u"                  AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"_s,
+        u"                  AND PED.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"_s,
+        u"                  AND PED.CODIGO_EMPRESA = :EMPRESA"_s,
+    };
+    appendPermission(s, regionMode, u"PED"_s);
+    s.addLine(u"               )"_s);
+    s.bind(u"EMPRESA"_s, company);
     s.addLine(u" ORDER BY LA.DATA_ABATE, LA.ID_LOTE_ABATE"_s);
     return s;
 }
 
 // --- grouping tails and parameters --------------------------------------------
 
-void ReportQueryAssembly::appendGroupingTail(Statement& statement, const ReportFilters& filters)
+void ReportQueryAssembly::appendGroupingTail(Statement& statement, const ReportRequest& filters)
 {
     if (!filters.synthetic()) {
         // The inner query ends here; the outer one merges its rows into one
@@ -416,36 +436,36 @@ void ReportQueryAssembly::appendGroupingTail(Statement& statement, const ReportF
         statement.addLine(u"        , "_s + item);
 }
 
-void ReportQueryAssembly::bindReportParameters(Statement& statement, const ReportFilters& filters)
+void ReportQueryAssembly::bindReportParameters(Statement& statement, const ReportRequest& filters)
 {
     statement.bind(u"EMPRESA"_s, filters.company);
     if (filters.synthetic())
         statement.bind(u"QUEBRA"_s, double(filters.breakBy));
 }
 
-Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters)
+Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode)
 {
-    return reportStatement(filters, nullptr);
+    return reportStatement(filters, regionMode, nullptr);
 }
 
-bool ReportQueryAssembly::readsByOrder(const ReportFilters& filters)
+bool ReportQueryAssembly::readsByOrder(const ReportRequest& filters)
 {
     return filters.layout == Layout::Analitico && !filters.order.on && !filters.packingList.on;
 }
 
-Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters, double first,
-                                               double last)
+Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
+                                               double first, double last)
 {
     const std::pair<double, double> span(first, last);
-    return reportStatement(filters, &span);
+    return reportStatement(filters, regionMode, &span);
 }
 
-Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters,
+Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
                                                const std::pair<double, double>* orders)
 {
     Statement statement;
-    statement.lines = storedText(variant(filters.layout, filters.regionMode, filters.traceability));
-    appendReportFilters(statement, filters);
+    statement.lines = storedText(variant(filters.layout, regionMode, filters.traceability));
+    appendReportFilters(statement, filters, regionMode);
     if (orders) {
         statement.addLine(u"  AND PED.SEQUENCIAL_PEDIDO BETWEEN :SEQ_PED_DE AND :SEQ_PED_ATE"_s);
         statement.bind(u"SEQ_PED_DE"_s, orders->first);
@@ -456,7 +476,7 @@ Statement ReportQueryAssembly::reportStatement(const ReportFilters& filters,
     return statement;
 }
 
-Statement ReportQueryAssembly::orderNumbers(const ReportFilters& filters)
+Statement ReportQueryAssembly::orderNumbers(const ReportRequest& filters)
 {
     Statement s;
     s.addLine(u"SELECT PED.SEQUENCIAL_PEDIDO"_s);
@@ -487,7 +507,7 @@ QStringList ReportQueryAssembly::summaryBaseText()
 // as the report texts read it, from the employee row of the login, so a
 // login without one sees no lot.
 void ReportQueryAssembly::appendSummaryPermission(Statement& statement,
-                                                  const ReportFilters& filters)
+                                                  const ReportRequest& filters, bool regionMode)
 {
     statement.lines += {
         u"  AND EXISTS (SELECT 1"_s,
@@ -496,7 +516,7 @@ void ReportQueryAssembly::appendSummaryPermission(Statement& statement,
         u"                 AND PED.CODIGO_EMPRESA = :EMPRESA)"_s,
     };
     statement.bind(u"EMPRESA"_s, filters.company);
-    appendPermission(statement, filters.regionMode, u"V"_s);
+    appendPermission(statement, regionMode, u"V"_s);
 }
 
 void ReportQueryAssembly::appendSummaryTail(Statement& statement)
@@ -511,12 +531,12 @@ void ReportQueryAssembly::appendSummaryTail(Statement& statement)
                     << u"  ORDER BY v.numero_lote              "_s;
 }
 
-Statement ReportQueryAssembly::summaryStatement(const ReportFilters& filters)
+Statement ReportQueryAssembly::summaryStatement(const ReportRequest& filters, bool regionMode)
 {
     Statement statement;
     statement.lines = summaryBaseText();
-    appendSummaryFilters(statement, filters);
-    appendSummaryPermission(statement, filters);
+    appendSummaryFilters(statement, filters, regionMode);
+    appendSummaryPermission(statement, filters, regionMode);
     appendSummaryTail(statement);
     return statement;
 }

@@ -1,11 +1,11 @@
-#include "report/ShippingCheckRun.h"
+#include "reportrun/ShippingCheckRun.h"
 
-#include "report/FilterLookups.h"
-#include "report/ReportQueryAssembly.h"
-#include "report/ReportRows.h"
-#include "report/ReportStatements.h"
-#include "report/templates/ReportLayouts.h"
+#include "reportrun/ReportQueryAssembly.h"
+#include "reportrun/ReportRows.h"
+#include "reportrun/ReportStatements.h"
+#include "reportrun/layouts/ReportLayouts.h"
 
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "engine/Document.h"
 #include "engine/Error.h"
@@ -14,7 +14,6 @@
 #include "output/QueryDataSource.h"
 #include "output/WriteError.h"
 #include "session/Language.h"
-#include "session/TDataModule_Library.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,10 +28,15 @@ using Kind = RunMessage::Kind;
 
 struct ShippingCheckRun::Private
 {
-    explicit Private(Services services) : layouts(std::move(services)) {}
+    explicit Private(db::Connection& connection) : connection(connection) {}
 
-    ReportLayouts layouts;
-    ReportFilters request;
+    db::Connection& connection;
+    // Declared first, so that the run's queries are gone before it ends.
+    std::optional<db::ReadSnapshot> snapshot;
+    ReportRequest request;
+    RunContext context;
+    TemplateItems items;
+    QHash<QString, QString> displayFormats;
     std::optional<Statement> reportStatement;
     std::optional<Statement> summaryStatement;
     std::unique_ptr<ReportRows> boxes;
@@ -40,11 +44,12 @@ struct ShippingCheckRun::Private
     std::unique_ptr<db::Query> Q_ResumoAbate;
     std::unique_ptr<output::QueryDataSource> lots;
     PrintTimeState state;
+    ReportLayouts layouts;
     engine::Report* report = nullptr;
 };
 
-ShippingCheckRun::ShippingCheckRun(Services services)
-    : d(std::make_unique<Private>(std::move(services)))
+ShippingCheckRun::ShippingCheckRun(db::Connection& connection)
+    : d(std::make_unique<Private>(connection))
 {
     session::Language::instance().addCatalog(catalogName());
 }
@@ -70,7 +75,7 @@ QString ShippingCheckRun::defaultTitle(Layout layout)
     return tr("Conferência de Expedição - Analítico");
 }
 
-ReportFilters ShippingCheckRun::normalised(ReportFilters request)
+ReportRequest ShippingCheckRun::normalised(ReportRequest request)
 {
     // The synthetic texts join no production-table item; the recall list does.
     if (request.productionOrder.on && request.synthetic())
@@ -89,8 +94,22 @@ ReportFilters ShippingCheckRun::normalised(ReportFilters request)
 
 // --- checks ------------------------------------------------------------------------
 
-std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) const
+std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& raw) const
 {
+    const ReportRequest request = normalised(raw);
+    const db::ReadSnapshot snapshot(d->connection);
+    return check(request, RunContext::read(d->connection, request));
+}
+
+std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& request,
+                                                  const RunContext& context)
+{
+    if (!context.userCompany)
+        return RunMessage{Kind::Error,
+                          tr("Empresa %1: o seu usuário não tem acesso a ela.")
+                              .arg(context.company.isNull() ? QString()
+                                                            : context.company.toString()),
+                          std::nullopt};
     const auto selected = [&](bool countProductionOrder) {
         return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterEntry& s) {
             return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
@@ -116,7 +135,7 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
         if (range.on && range.from > range.to)
             return RunMessage{Kind::Warning, tr(r.message), r.filter};
     }
-    if (std::optional<RunMessage> refused = checkSlaughterLot(request))
+    if (std::optional<RunMessage> refused = checkSlaughterLot(request, context))
         return refused;
     // A production order alone must name one: an empty number reads 0 as well.
     if (request.productionOrder.on && !selected(false) && request.productionOrder.code == 0)
@@ -126,30 +145,17 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportFilters& request) 
                           Filter::ProductionOrder};
     // A ticked code filter narrows the report to its code: without one it
     // would select nothing, and the clerk would look for a missing right.
-    if (std::optional<RunMessage> unset = uncodedFilter(request))
+    if (std::optional<RunMessage> unset = uncodedFilter(request, context))
         return unset;
-    if (std::optional<RunMessage> unshipped = withoutShippedItems(request))
-        return unshipped;
-    return unknownCode(request);
-}
-
-// A packing list or order of another company or outside the user's regions
-// or teams reads like one without shipped items: one message for both.
-std::optional<RunMessage> ShippingCheckRun::withoutShippedItems(const ReportFilters& request) const
-{
-    const double packingList = request.packingList.on ? request.packingList.code : 0;
-    const double order = request.order.on ? request.order.code : 0;
-    if (packingList == 0 && order == 0)
-        return std::nullopt;
-    db::Query q(session::dataBase());
-    statements::shippedItems(packingList, order, request.company, request.regionMode).applyTo(q);
-    q.open();
-    if (!q.eof())
-        return std::nullopt;
-    return RunMessage{Kind::Error,
-                      tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
-                         "favor, verifique!"),
-                      std::nullopt};
+    // A packing list or order of another company or outside the user's
+    // regions or teams reads like one without shipped items: one message for
+    // both.
+    if (!context.shippedItems)
+        return RunMessage{Kind::Error,
+                          tr("Atenção! O Romaneio ou Pedido não possui itens expedidos. Por "
+                             "favor, verifique!"),
+                          std::nullopt};
+    return unknownCode(request, context);
 }
 
 QString ShippingCheckRun::filterCaption(Filter filter, bool regionMode)
@@ -179,62 +185,41 @@ bool ShippingCheckRun::needsCode(Filter filter)
     return filterEntry(filter).kind == FilterEntry::Kind::Code && filter != Filter::ProductionOrder;
 }
 
-std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& request) const
+std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportRequest& request,
+                                                          const RunContext& context)
 {
     for (const FilterEntry& entry : filterTable()) {
         if (!needsCode(entry.id) || !entry.on(request))
             continue;
-        if (qint64(std::llround((request.*entry.code).code)) <= 0)
-            return RunMessage{Kind::Warning, noCodeMessage(entry.id, request.regionMode), entry.id};
+        if ((request.*entry.code).code <= 0)
+            return RunMessage{Kind::Warning, noCodeMessage(entry.id, context.regionMode),
+                              entry.id};
     }
     return std::nullopt;
 }
 
 // Each ticked code must be one its lookup offers: of the company, and in the
 // user's regions or teams.
-std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportFilters& request) const
+std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportRequest& request,
+                                                        const RunContext& context)
 {
-    // Read once, and only when a code is to be checked.
-    std::optional<LookupContext> context;
     for (const FilterEntry& entry : filterTable()) {
-        const std::optional<FilterLookup> lookup = FilterLookups::lookupOf(entry.id);
-        if (!lookup || !entry.on(request))
-            continue;
-        const qint64 code = qint64(std::llround((request.*entry.code).code));
-        if (code <= 0)
-            continue;
-        if (!context)
-            context = lookupContext(request);
-        if (!FilterLookups::offers(*lookup, *context, code))
+        const RunContext::Code* code = context.code(entry.id);
+        if (code && entry.on(request) && !code->offered)
             return RunMessage{Kind::Warning,
-                              unknownCodeMessage(entry.id, request.regionMode, code), entry.id};
+                              unknownCodeMessage(entry.id, context.regionMode,
+                                                 (request.*entry.code).code),
+                              entry.id};
     }
     return std::nullopt;
 }
 
-// What the lookups of \a request offer: its company, its mode and the user's
-// flag for seeing every sales region, narrowed by no other filter.
-LookupContext ShippingCheckRun::lookupContext(const ReportFilters& request) const
-{
-    LookupContext context;
-    context.regionMode = request.regionMode;
-    context.company = request.company;
-    context.visualizarRegioes = regionPermission();
-    return context;
-}
-
-// The user's flag for seeing every sales region; null without an employee row.
-db::Value ShippingCheckRun::regionPermission() const
-{
-    db::Query q(session::dataBase());
-    statements::regionPermission().applyTo(q);
-    q.open();
-    return q.eof() ? db::Value() : q.value(0);
-}
-
 // A recall names its lot; a lot filter names a lot that exists, so that a
 // wrong number is never taken for a lot that reached no customer.
-std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilters& request) const
+// A lot that reached no order the user may see reads like a lot that does
+// not exist, with or without its slaughter day.
+std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportRequest& request,
+                                                              const RunContext& context)
 {
     if (request.recall() && !request.slaughterLot.on)
         return RunMessage{Kind::Warning,
@@ -246,9 +231,9 @@ std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilter
     if (request.slaughterLot.code <= 0)
         return RunMessage{Kind::Warning, tr("Informe o número do Lote de Abate!!!"),
                           Filter::SlaughterLot};
-    if (!slaughterLotsOf(request).isEmpty())
+    if (!context.lots.isEmpty())
         return std::nullopt;
-    const QString number = QString::number(qint64(std::llround(request.slaughterLot.code)));
+    const QString number = QString::number(request.slaughterLot.code);
     return RunMessage{Kind::Warning,
                       request.slaughterDate.isValid()
                           ? tr("Não há Lote de Abate %1 abatido em %2.")
@@ -259,26 +244,31 @@ std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportFilter
 
 // --- the run -------------------------------------------------------------------------
 
-std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
+std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
 {
     release();
     d->reportStatement.reset();
     d->summaryStatement.reset();
-    const ReportFilters request = normalised(raw);
-    if (std::optional<RunMessage> refused = check(request))
+    const ReportRequest request = normalised(raw);
+    // The checks, the spans of the report and its summary read one state of
+    // the database, whatever other sessions commit meanwhile.
+    d->snapshot.emplace(d->connection);
+    d->context = RunContext::read(d->connection, request);
+    if (std::optional<RunMessage> refused = check(request, d->context)) {
+        release();
         return refused;
+    }
     d->request = request;
+    const bool regionMode = d->context.regionMode;
 
-    Statement report = request.recall() ? ReportQueryAssembly::recallStatement(request)
-                                        : ReportQueryAssembly::reportStatement(request);
-    setColumnItems(request);
-    if (request.synthetic())
-        setSyntheticItems(request);
+    Statement report = request.recall() ? ReportQueryAssembly::recallStatement(request, regionMode)
+                                        : ReportQueryAssembly::reportStatement(request, regionMode);
+    d->items = templateItemsFor(request, packingListObservations(request));
+    d->displayFormats = {{u"PESO"_s, u"0.000"_s}};
     d->reportStatement = report;
     // The layout reads a big report a span of orders at a time: its first
     // page waits for the first span only.
-    d->boxes = std::make_unique<ReportRows>(session::dataBase(), request, report);
-    displayFormats_.insert(u"PESO"_s, u"0.000"_s);
+    d->boxes = std::make_unique<ReportRows>(d->connection, request, regionMode, report);
     if (d->boxes->eof()) {
         release();
         return RunMessage{Kind::Information,
@@ -291,25 +281,43 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportFilters& raw)
     // The recall list's lots are the ones it recalls: its header names them.
     const Statement summary =
         request.recall()
-            ? ReportQueryAssembly::slaughterLots(request.slaughterLot.code, request.slaughterDate)
-            : ReportQueryAssembly::summaryStatement(request);
+            ? ReportQueryAssembly::slaughterLots(double(request.slaughterLot.code),
+                                                 request.slaughterDate, request.company,
+                                                 regionMode)
+            : ReportQueryAssembly::summaryStatement(request, regionMode);
     d->summaryStatement = summary;
     // Opened when the layout reaches it, at the end of the report.
-    d->Q_ResumoAbate = std::make_unique<db::Query>(session::dataBase());
+    d->Q_ResumoAbate = std::make_unique<db::Query>(d->connection);
     summary.applyTo(*d->Q_ResumoAbate);
 
-    d->state = workOutPrintTimeState(request);
+    d->state = workOutPrintTimeState(request, d->context);
     d->lots = std::make_unique<output::QueryDataSource>(*d->Q_ResumoAbate);
     const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
                                   : request.synthetic() ? ReportTemplate::ppSintetico
                                                         : ReportTemplate::ppAnalitico;
-    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, items_, displayFormats_, d->state);
+    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, d->items, d->displayFormats,
+                                    d->state);
     return std::nullopt;
 }
 
-const ReportFilters& ShippingCheckRun::request() const
+const ReportRequest& ShippingCheckRun::request() const
 {
     return d->request;
+}
+
+const RunContext& ShippingCheckRun::context() const
+{
+    return d->context;
+}
+
+const TemplateItems& ShippingCheckRun::templateItems() const
+{
+    return d->items;
+}
+
+const QHash<QString, QString>& ShippingCheckRun::displayFormats() const
+{
+    return d->displayFormats;
 }
 
 const Statement* ShippingCheckRun::reportStatement() const
@@ -343,7 +351,7 @@ db::Query& ShippingCheckRun::rows()
 db::Query& ShippingCheckRun::unopenedRows()
 {
     if (!d->Q_Expedicao && d->boxes) {
-        d->Q_Expedicao = std::make_unique<db::Query>(session::dataBase());
+        d->Q_Expedicao = std::make_unique<db::Query>(d->connection);
         d->reportStatement->applyTo(*d->Q_Expedicao);
     }
     if (!d->Q_Expedicao)
@@ -405,7 +413,7 @@ bool ShippingCheckRun::writeCsv(const QString& path, const OutputProgress& progr
     if (progress)
         rows = [&](qint64 done) { return progress(Step::WritingRows, done, 0); };
     try {
-        output::CsvWriter::write(this->rows(), path, displayFormats_, rows);
+        output::CsvWriter::write(this->rows(), path, d->displayFormats, rows);
     } catch (const output::WriteCancelled&) {
         return false;
     }
@@ -433,19 +441,22 @@ void ShippingCheckRun::release()
     d->lots.reset();
     d->Q_Expedicao.reset();
     d->Q_ResumoAbate.reset();
+    if (d->snapshot) {
+        d->snapshot->release();
+        d->snapshot.reset();
+    }
 }
 
 // --- print-time texts ------------------------------------------------------------------
 
 // The filter summary of the page headers, worked out once per run: each
 // code named as leaving its field names it, each range as its fields show it.
-PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) const
+PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
+                                                       const RunContext& context)
 {
-    const LookupContext context = lookupContext(r);
-    const auto code = [&](const CodeFilter& filter, FilterLookup lookup) {
-        const qint64 value = qint64(std::llround(filter.code));
-        return PrintTimeState::Code{
-            filter.code, value > 0 ? FilterLookups::lookupName(lookup, context, value) : QString()};
+    const auto code = [&](const CodeFilter& filter, Filter id) {
+        const RunContext::Code* found = filter.on ? context.code(id) : nullptr;
+        return PrintTimeState::Code{double(filter.code), found ? found->name : QString()};
     };
     const auto range = [](const DateRange& range, bool withTime) {
         const QString format = withTime ? u"dd/MM/yyyy HH:mm"_s : u"dd/MM/yyyy"_s;
@@ -453,20 +464,22 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) c
                                      range.to.toString(format)};
     };
     PrintTimeState s;
-    s.companyName = companyName(r.company);
-    s.regionMode = r.regionMode;
+    s.user = context.user;
+    s.logo = context.logo;
+    s.companyName = context.companyName;
+    s.regionMode = context.regionMode;
     s.synthetic = r.synthetic();
     s.breakByOrder = r.breakBy > 0;
     s.title = r.title;
     s.orderObservations = r.orderObservations;
-    s.region = code(r.region, FilterLookup::Region);
-    s.packingList = code(r.packingList, FilterLookup::PackingList);
-    s.packingListText = QString::number(qint64(std::llround(r.packingList.code)));
-    s.order = code(r.order, FilterLookup::Order);
-    s.agent = code(r.agent, FilterLookup::Agent);
-    s.customer = code(r.customer, FilterLookup::Customer);
-    s.product = code(r.product, FilterLookup::Product);
-    s.productionOrder = code(r.productionOrder, FilterLookup::ProductionOrder);
+    s.region = code(r.region, Filter::Region);
+    s.packingList = code(r.packingList, Filter::PackingList);
+    s.packingListText = QString::number(r.packingList.code);
+    s.order = code(r.order, Filter::Order);
+    s.agent = code(r.agent, Filter::Agent);
+    s.customer = code(r.customer, Filter::Customer);
+    s.product = code(r.product, Filter::Product);
+    s.productionOrder = code(r.productionOrder, Filter::ProductionOrder);
     s.productLines = r.productLines.text;
     s.box = r.box.text;
     s.plant = r.plant.text;
@@ -475,88 +488,48 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportFilters& r) c
     s.movement = range(r.movement, true);
     s.invoicing = range(r.invoicing, false);
     s.recall = r.recall();
-    if (r.slaughterLot.on)
-        s.slaughterLots = slaughterLotsOf(r).join(u'\n');
-    s.restriction = restriction(r.regionMode);
+    s.slaughterLots = context.lots.join(u'\n');
+    // Whether the user's rights leave orders out: in region mode a user who
+    // may not see every region (flag other than 1, or no employee row), and
+    // in team mode always, as only the user's teams are listed.
+    if (!context.regionMode)
+        s.restriction = tr("Lista restrita às equipes de venda do usuário: pedidos de outras "
+                           "equipes não aparecem.");
+    else if (!context.seesEverything())
+        s.restriction = tr("Lista restrita às regiões de venda do usuário: pedidos de outras "
+                           "regiões não aparecem.");
     return s;
-}
-
-// Every lot of the number (of the day, when one is given), as
-// "42 - abate 01/12/2024 - Fazenda Santa Rita".
-QStringList ShippingCheckRun::slaughterLotsOf(const ReportFilters& r) const
-{
-    db::Query q(session::dataBase());
-    ReportQueryAssembly::slaughterLots(r.slaughterLot.code, r.slaughterDate).applyTo(q);
-    QStringList lots;
-    for (q.open(); !q.eof(); q.next()) {
-        const QString number = q.field(u"NUMERO_LOTE"_s).toString();
-        const QDateTime day = q.field(u"DATA_ABATE"_s).toDateTime();
-        const QString origin = q.field(u"ORIGEM"_s).toString();
-        lots << tr("%1 - abate %2 - %3").arg(number, day.toString(u"dd/MM/yyyy"_s), origin);
-    }
-    return lots;
-}
-
-// Whether the user's rights leave orders out: in region mode a user who may
-// not see every region (flag other than 1, or no employee row), and in team
-// mode always, as only the user's teams are listed.
-QString ShippingCheckRun::restriction(bool regionMode) const
-{
-    if (!regionMode)
-        return tr("Lista restrita às equipes de venda do usuário: pedidos de outras equipes "
-                  "não aparecem.");
-    db::Query q(session::dataBase());
-    statements::regionPermission().applyTo(q);
-    q.open();
-    if (!q.eof() && !q.value(0).isNull() && q.value(0).toDouble() == 1)
-        return {};
-    return tr("Lista restrita às regiões de venda do usuário: pedidos de outras regiões não "
-              "aparecem.");
-}
-
-// The company as the selector shows it: the code in brackets and the legal
-// name; empty for a company the user may not work with.
-QString ShippingCheckRun::companyName(const db::Value& company) const
-{
-    db::Query q(session::dataBase());
-    statements::companies().applyTo(q);
-    for (q.open(); !q.eof(); q.next()) {
-        if (!company.isNull() && q.field(u"CODIGO_EMPRESA"_s).toInt() == company.toInt())
-            return q.field(u"RAZAO_SOCIAL"_s).toString();
-    }
-    return {};
 }
 
 // --- template items ------------------------------------------------------------------
 
-// The expiry-date column prints the traceability code when asked to; the
-// boning/packing column takes the heading the clerk chose.
-void ShippingCheckRun::setColumnItems(const ReportFilters& request)
+// The items a run sets on its template: the expiry-date column prints the
+// traceability code when asked to; the boning/packing column takes the
+// heading the clerk chose; the synthetic layout heads the report with the
+// packing list's observations, or the order's block with its customer,
+// agent, driver and vehicle.
+TemplateItems ShippingCheckRun::templateItemsFor(const ReportRequest& request,
+                                                 const QString& packingListObservations)
 {
-    items_.setVisible(u"ppRegion2"_s, false);
+    TemplateItems items;
+    items.setVisible(u"ppRegion2"_s, false);
     const QString caption = request.traceability ? tr("Rastreabilidade - Abate") : tr("Validade");
     const QString field = request.traceability ? u"RASTREABILIDADE"_s : u"VALIDADE"_s;
-    items_.setText(u"ppLabel95"_s, caption);
-    items_.setText(u"ppLabel96"_s, caption);
-    items_.setField(u"ppDBText19"_s, field);
-    items_.setField(u"ppDBText20"_s, field);
+    items.setText(u"ppLabel95"_s, caption);
+    items.setText(u"ppLabel96"_s, caption);
+    items.setField(u"ppDBText19"_s, field);
+    items.setField(u"ppDBText20"_s, field);
     const QString heading = request.columnHeading == ColumnHeading::DesossaEmbalagem
                                 ? tr("Desossa/Embalagem")
                                 : tr("Data Produção");
-    items_.setText(u"ppLabel16"_s, heading);
-    items_.setText(u"ppLabel117"_s, heading);
-}
-
-// The packing list's observations, or the order's block with its customer,
-// agent, driver and vehicle, head the synthetic report.
-void ShippingCheckRun::setSyntheticItems(const ReportFilters& request)
-{
+    items.setText(u"ppLabel16"_s, heading);
+    items.setText(u"ppLabel117"_s, heading);
+    if (!request.synthetic())
+        return items;
     if (request.packingList.on && !request.order.on) {
-        items_.setVisible(u"ppRegion2"_s, request.orderObservations);
-        items_.setText(u"ppMemoObservacaoResumo"_s, QString());
-        if (request.orderObservations)
-            items_.setText(u"ppMemoObservacaoResumo"_s,
-                           packingListObservations(request.packingList.code));
+        items.setVisible(u"ppRegion2"_s, request.orderObservations);
+        items.setText(u"ppMemoObservacaoResumo"_s,
+                      request.orderObservations ? packingListObservations : QString());
     }
     const std::pair<const char16_t*, const char16_t*> details[] = {
         {u"ppDBText31", u"CODIGO_CLIENTE"},
@@ -569,23 +542,28 @@ void ShippingCheckRun::setSyntheticItems(const ReportFilters& request)
         {u"ppDBText38", u"NUMERO_CONTAINER"},
     };
     const bool order = request.order.on;
-    items_.setVisible(u"ppRegion1"_s, order);
-    items_.setTopInches(u"ppRegion1"_s, order ? 1.6771 : 0);
-    items_.setBandHeightInches(u"ppHeaderBand2"_s, order ? 2.5104 : 1.6979);
+    items.setVisible(u"ppRegion1"_s, order);
+    items.setTopInches(u"ppRegion1"_s, order ? 1.6771 : 0);
+    items.setBandHeightInches(u"ppHeaderBand2"_s, order ? 2.5104 : 1.6979);
     for (const auto& [item, column] : details)
-        items_.setField(QString::fromUtf16(item), order ? QString::fromUtf16(column) : QString());
+        items.setField(QString::fromUtf16(item), order ? QString::fromUtf16(column) : QString());
     if (order) {
-        items_.setVisible(u"ppLabel141"_s, request.orderObservations);
-        items_.setVisible(u"ppDBMemo2"_s, request.orderObservations);
+        items.setVisible(u"ppLabel141"_s, request.orderObservations);
+        items.setVisible(u"ppDBMemo2"_s, request.orderObservations);
     }
+    return items;
 }
 
 // Every order of the packing list gets its line, with or without an
-// observation; the text ends with a line break.
-QString ShippingCheckRun::packingListObservations(double packingList) const
+// observation; the text ends with a line break. Read only when the synthetic
+// layout of a packing list prints it.
+QString ShippingCheckRun::packingListObservations(const ReportRequest& request) const
 {
-    db::Query q(session::dataBase());
-    statements::packingListObservations(packingList).applyTo(q);
+    if (!request.synthetic() || !request.orderObservations || !request.packingList.on ||
+        request.order.on)
+        return {};
+    db::Query q(d->connection);
+    statements::packingListObservations(double(request.packingList.code)).applyTo(q);
     q.open();
     QString text;
     for (; !q.eof(); q.next())

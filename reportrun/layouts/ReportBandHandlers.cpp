@@ -1,10 +1,9 @@
-#include "report/templates/ReportBandHandlers.h"
+#include "reportrun/layouts/ReportBandHandlers.h"
 
 #include "engine/Band.h"
 #include "engine/Item.h"
 #include "engine/PrintContext.h"
 #include "engine/Report.h"
-#include "session/DatabaseRoutines.h"
 
 #include <stdexcept>
 
@@ -134,13 +133,7 @@ void fillFilterSummary(engine::Report& report, const SummaryItems& items, const 
 
 } // namespace
 
-ReportBandHandlers::ReportBandHandlers(Services services) : services_(std::move(services))
-{
-    if (!services_.databaseUser)
-        services_.databaseUser = session::DatabaseUser;
-    if (!services_.companyLogo)
-        services_.companyLogo = session::CompanyLogo;
-}
+ReportBandHandlers::ReportBandHandlers(PrintTimeState state) : state_(std::move(state)) {}
 
 QString ReportBandHandlers::codeText(const PrintTimeState::Code& code)
 {
@@ -184,20 +177,20 @@ void ReportBandHandlers::attachRecolhimento(engine::Report& report)
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    const QString user = services_.databaseUser();
+    const QString& user = s.user;
     setText(report, u"ppNomeUsuario"_s, tr("Usuário: ") + user);
     if (!s.synthetic)
         report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppLabel26"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
     if (!s.synthetic)
         setText(report, u"ppLabel2"_s, s.title);
-    loadLogo(report, u"ppImage1"_s, logoLoaded1_);
+    loadLogo(report, u"ppImage1"_s);
 }
 
 void ReportBandHandlers::ppSinteticoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    const QString user = services_.databaseUser();
+    const QString& user = s.user;
     setText(report, u"ppNomeUsuario1"_s, tr("Usuário: ") + user);
     if (s.synthetic)
         report.setDocumentInfo({s.title, user, moduleName()});
@@ -224,7 +217,7 @@ void ReportBandHandlers::ppHeaderBand1BeforePrint(engine::Report& report)
 
 void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 {
-    loadLogo(report, u"ppImage2"_s, logoLoaded2_);
+    loadLogo(report, u"ppImage2"_s);
     fillFilterSummary(report, syntheticItems, state_);
 }
 
@@ -233,7 +226,7 @@ void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
 {
     const PrintTimeState& s = state_;
-    const QString user = services_.databaseUser();
+    const QString& user = s.user;
     setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + user);
     report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppTituloRecolhimento"_s, s.title);
@@ -245,7 +238,7 @@ void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
 
 void ReportBandHandlers::ppHeaderBand3BeforePrint(engine::Report& report)
 {
-    loadLogo(report, u"ppImage3"_s, logoLoaded3_);
+    loadLogo(report, u"ppImage3"_s);
 }
 
 // An order without an observation prints its block without the line.
@@ -256,21 +249,12 @@ void ReportBandHandlers::ppGroupHeaderBand1BeforePrint(engine::Report& report,
     setVisible(report, {u"ppLabel24"_s, u"ppDBMemo1"_s}, show);
 }
 
-// The mark is set before the read: a company without a logo, or a logo that
-// cannot be read, is asked for once per window and image, and the report
-// prints without it.
-void ReportBandHandlers::loadLogo(engine::Report& report, const QString& image, bool& mark)
+// The run read the logo once; a company without one prints without it.
+void ReportBandHandlers::loadLogo(engine::Report& report, const QString& image)
 {
     engine::Item& item = itemOf(report, image);
-    if (!item.visible || mark)
-        return;
-    mark = true;
-    try {
-        const QImage logo = services_.companyLogo();
-        item.picture = logo.copy();
-    } catch (const std::exception&) {
-        // The report is worth more than its logo.
-    }
+    if (item.visible)
+        item.picture = state_.logo;
 }
 
 } // namespace report
