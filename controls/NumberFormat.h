@@ -23,7 +23,6 @@ public:
     explicit NumberFormat(const QLocale& locale = QLocale());
 
     QChar decimalSeparator() const { return decimal_; }
-    QChar thousandsSeparator() const { return thousands_; }
 
     /// \a value with exactly \a decimals decimals (ties rounded away from
     /// zero) after rounding it to 18 significant digits, no thousands

@@ -15,6 +15,7 @@ struct Connection::Private
     sqlite::SqliteBackend* embedded = nullptr; // the backend itself when embedded
     QString user;
     int snapshotHolders = 0;
+    std::function<void(const QString&)> log;
 };
 
 namespace {
@@ -90,6 +91,17 @@ void Connection::executeNative(const QString& sqliteSql)
 sqlite3* Connection::nativeHandle() const
 {
     return d->embedded ? d->embedded->handle() : nullptr;
+}
+
+void Connection::setStatementLog(std::function<void(const QString& sql)> log)
+{
+    d->log = std::move(log);
+}
+
+void Connection::statementSent(const QString& sql)
+{
+    if (d->log)
+        d->log(sql);
 }
 
 void Connection::beginReadSnapshot()

@@ -72,6 +72,13 @@ public:
     /// opened under it must be gone. Throws db::Error.
     void endReadSnapshot();
 
+    /// Calls \a log with the text of every statement a Query of this session
+    /// sends from now on (an empty function stops it): how a test or a
+    /// benchmark sees what one report run reads.
+    void setStatementLog(std::function<void(const QString& sql)> log);
+    /// Not part of the API: Query tells the log what it sends.
+    void statementSent(const QString& sql);
+
     /// Not part of the API: the backend Query talks to.
     Backend& backend();
 

@@ -17,8 +17,6 @@ class DB_EXPORT Error : public std::runtime_error
 public:
     explicit Error(const QString& message);
     const QString& message() const { return message_; }
-    /// The Oracle error number at the start of the message, 0 when none.
-    int oracleCode() const;
 
 private:
     QString message_;

@@ -95,7 +95,9 @@ void Query::clearParams()
 void Query::open()
 {
     close();
-    auto cursor = d->connection.backend().open(text(), d->params);
+    const QString sql = text();
+    d->connection.statementSent(sql);
+    auto cursor = d->connection.backend().open(sql, d->params);
     d->columns = cursor->columns();
     d->row.assign(d->columns.size(), Value());
     d->eof = !cursor->fetch(d->row);
@@ -106,7 +108,9 @@ void Query::open()
 qint64 Query::execute()
 {
     close();
-    return d->connection.backend().execute(text(), d->params);
+    const QString sql = text();
+    d->connection.statementSent(sql);
+    return d->connection.backend().execute(sql, d->params);
 }
 
 void Query::close()

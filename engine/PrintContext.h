@@ -21,7 +21,6 @@ public:
     /// The value of field \a name (letter case ignored) in the band's row; null
     /// when the band has no row or the source no such field.
     QVariant field(const QString& name) const;
-    bool hasRow() const { return row_ != nullptr; }
     /// 1-based number of the page being filled.
     int pageNumber() const { return page_; }
 

@@ -31,12 +31,6 @@ void showInPreviewWindow(QWidget* owner, engine::Report& report)
     preview.Execute(report);
 }
 
-TF_Print_Form5::PreviewWindow& previewWindow()
-{
-    static TF_Print_Form5::PreviewWindow show = showInPreviewWindow;
-    return show;
-}
-
 } // namespace
 
 struct TF_Print_Form5::Private
@@ -144,16 +138,9 @@ void TF_Print_Form5::B_ExportarClick(QObject*) {}
 
 // --- preview -----------------------------------------------------------------
 
-TF_Print_Form5::PreviewWindow TF_Print_Form5::setPreviewWindow(PreviewWindow show)
-{
-    if (!show)
-        show = showInPreviewWindow;
-    return std::exchange(previewWindow(), std::move(show));
-}
-
 void TF_Print_Form5::Preview(QObject*, engine::Report& Report)
 {
-    previewWindow()(this, Report);
+    showInPreviewWindow(this, Report);
 }
 
 // --- the rest of the window --------------------------------------------------

@@ -47,13 +47,6 @@ public:
     /// modally; the preview window is released afterwards, also on failure.
     void Preview(QObject* Sender, engine::Report& Report);
 
-    /// How Preview() reaches the preview window: shows \a report modally in
-    /// a preview window owned by \a owner and releases it before returning.
-    /// By default a TF_Preview and its Execute().
-    using PreviewWindow = std::function<void(QWidget* owner, engine::Report& report)>;
-    /// Replaces the preview window Preview() uses (an empty one restores the
-    /// default); returns the one replaced.
-    static PreviewWindow setPreviewWindow(PreviewWindow show);
 
 protected:
     /// The preview and print actions; here they do nothing.

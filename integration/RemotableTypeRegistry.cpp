@@ -113,11 +113,6 @@ void RemotableTypeRegistry::unregisterUnit(const QString& unit)
     std::erase_if(d->properties, [&](const Property& p) { return p.unit == unit; });
 }
 
-const RemotableTypeRegistry::Type* RemotableTypeRegistry::findClass(const QString& className) const
-{
-    return d->find([&](const Type& t) { return t.className == className; });
-}
-
 const RemotableTypeRegistry::Type* RemotableTypeRegistry::findXmlType(const QString& xmlName,
                                                                       const QString& ns) const
 {

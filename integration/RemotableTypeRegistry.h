@@ -94,7 +94,6 @@ public:
 
     /// Each returns the first match in registration order, nullptr when none;
     /// a pointer stays valid until the next change of the registry.
-    const Type* findClass(const QString& className) const;
     /// The type written as \a xmlName in \a ns; element classes are not types.
     const Type* findXmlType(const QString& xmlName, const QString& ns) const;
     /// The class of the global element \a xmlName in \a ns.

@@ -93,7 +93,6 @@ public:
     /// leaving the field does: the shipped-items check of a packing list or
     /// order, then the code's name in the field's name label. A failure, or
     /// the check's message, ends it the module's way. True when it completed.
-    bool leaveCodeField(QWidget* field);
 
 protected:
     /// The show sequence: companies, permission, mode, today's dates, controls,

@@ -110,15 +110,6 @@ void TF_RExpedicao::connectLookups()
     sEdit1->installEventFilter(f3);
 }
 
-bool TF_RExpedicao::leaveCodeField(QWidget* field)
-{
-    for (const CodeField& c : codeFields()) {
-        if (c.field == field)
-            return forms::ExceptionHandler::run([&] { (this->*c.exit)(c.field); });
-    }
-    return false;
-}
-
 // --- the lookups --------------------------------------------------------------------
 
 // The earlier filters narrow the lookups: an unchecked filter holds 0, which

@@ -15,8 +15,6 @@ public:
 
     /// Midnight of the given calendar day.
     static qint64 midnight(int year, int month, int dayOfMonth);
-    /// Midnight of the day that holds \a moment.
-    static qint64 dayOf(qint64 moment) { return moment - moment % day; }
     /// 0 for Sunday .. 6 for Saturday.
     static int weekday(qint64 moment);
     /// "YYYY-MM-DD HH:MM:SS".

@@ -99,11 +99,6 @@ void Language::removeCatalog(const QString& name)
         installTranslators();
 }
 
-bool Language::hasCatalog(const QString& name) const
-{
-    return d->catalogs.contains(name);
-}
-
 QString Language::qtTranslationsPath()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -47,8 +47,6 @@ public:
     /// Drops the catalog \a name and its translators, before the library
     /// that embeds it is unloaded.
     void removeCatalog(const QString& name);
-    /// Whether the catalog \a name is registered.
-    bool hasCatalog(const QString& name) const;
 
     /// Where Qt's own catalogs (qtbase_pt_BR, qtbase_es, qtbase_en) are read.
     static QString qtTranslationsPath();

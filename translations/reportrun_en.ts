@@ -286,5 +286,9 @@
         <source>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</source>
         <translation>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</translation>
     </message>
+    <message>
+        <source>Empresa %1: o seu usuário não tem acesso a ela.</source>
+        <translation>Company %1: your user has no access to it.</translation>
+    </message>
 </context>
 </TS>

@@ -574,7 +574,12 @@ std::unique_ptr<SqliteBackend> SqliteBackend::create(const QString& path, const 
 {
     createPrivateFile(path);
     try {
-        return open(path, user);
+        auto backend = open(path, user);
+        // A plant in write-ahead-log mode lets a long report read its one
+        // state while other sessions write: neither waits for the other. The
+        // mode is kept in the file.
+        backend->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
+        return backend;
     } catch (const Error&) {
         QFile::remove(path);
         throw;
@@ -600,12 +605,7 @@ std::unique_ptr<SqliteBackend> SqliteBackend::open(const QString& path, const QS
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, 5000);
     b->executeNative(QStringLiteral("PRAGMA case_sensitive_like = ON;"));
-    // A plant in write-ahead-log mode lets a long report read its one state
-    // while other sessions write: neither waits for the other. The mode is
-    // kept in the file; a plant that another session holds in the old mode
-    // stays as it is, and so does a database in memory.
-    if (!inMemory)
-        sqlite3_exec(db, "PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr);
+
     b->d->session.login = user.toUpper();
     registerOracleFunctions(db, &b->d->session);
     Private* p = b->d.get();

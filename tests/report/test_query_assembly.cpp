@@ -38,7 +38,7 @@ namespace {
 // The stored text as the file in the source tree holds it.
 QStringList sourceFile(const QString& name)
 {
-    QFile f(qEnvironmentVariable("EXPEDICAO_TEST_DATA") + u"/../report/sql/"_s + name + u".sql"_s);
+    QFile f(qEnvironmentVariable("EXPEDICAO_TEST_DATA") + u"/../reportrun/sql/"_s + name + u".sql"_s);
     if (!f.open(QIODevice::ReadOnly))
         return {u"<missing "_s + name + u">"_s};
     QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');

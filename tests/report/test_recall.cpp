@@ -82,7 +82,7 @@ protected:
         report::ReportRequest r;
         r.company = 1.0;
         r.layout = layout;
-        r.slaughterLot = {true, double(number)};
+        r.slaughterLot = {true, qint64(number)};
         r.slaughterDate = day;
         r.title = report::ShippingCheckRun::defaultTitle(layout);
         return r;
