@@ -16,6 +16,7 @@ struct Connection::Private
     QString user;
     int snapshotHolders = 0;
     std::function<void(const QString&)> log;
+    int backendDepth = 0;
 };
 
 namespace {
@@ -100,8 +101,18 @@ void Connection::setStatementLog(std::function<void(const QString& sql)> log)
 
 void Connection::statementSent(const QString& sql)
 {
-    if (d->log)
+    if (d->log && d->backendDepth == 0)
         d->log(sql);
+}
+
+void Connection::enterBackend()
+{
+    ++d->backendDepth;
+}
+
+void Connection::leaveBackend()
+{
+    --d->backendDepth;
 }
 
 void Connection::beginReadSnapshot()

@@ -74,10 +74,15 @@ public:
 
     /// Calls \a log with the text of every statement a Query of this session
     /// sends from now on (an empty function stops it): how a test or a
-    /// benchmark sees what one report run reads.
+    /// benchmark sees what one report run reads. The statements an embedded
+    /// server routine runs while a statement executes are its own, not the
+    /// session's, and are not logged.
     void setStatementLog(std::function<void(const QString& sql)> log);
-    /// Not part of the API: Query tells the log what it sends.
+    /// Not part of the API: Query tells the log what it sends, and when it
+    /// is inside the backend, where only a server routine sends statements.
     void statementSent(const QString& sql);
+    void enterBackend();
+    void leaveBackend();
 
     /// Not part of the API: the backend Query talks to.
     Backend& backend();

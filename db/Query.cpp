@@ -92,11 +92,30 @@ void Query::clearParams()
     d->paramIndex.clear();
 }
 
+namespace {
+
+// While the backend runs a statement, whatever statements reach the session
+// come from the server's routines it calls.
+class InBackend
+{
+public:
+    explicit InBackend(Connection& c) : c_(c) { c_.enterBackend(); }
+    ~InBackend() { c_.leaveBackend(); }
+    InBackend(const InBackend&) = delete;
+    InBackend& operator=(const InBackend&) = delete;
+
+private:
+    Connection& c_;
+};
+
+} // namespace
+
 void Query::open()
 {
     close();
     const QString sql = text();
     d->connection.statementSent(sql);
+    const InBackend inside(d->connection);
     auto cursor = d->connection.backend().open(sql, d->params);
     d->columns = cursor->columns();
     d->row.assign(d->columns.size(), Value());
@@ -110,6 +129,7 @@ qint64 Query::execute()
     close();
     const QString sql = text();
     d->connection.statementSent(sql);
+    const InBackend inside(d->connection);
     return d->connection.backend().execute(sql, d->params);
 }
 
@@ -140,6 +160,7 @@ bool Query::eof() const
 void Query::next()
 {
     if (d->cursor && !d->eof) {
+        const InBackend inside(d->connection);
         d->eof = !d->cursor->fetch(d->row);
         d->onFirstRow = false;
     }
@@ -150,6 +171,7 @@ void Query::first()
     d->requireOpen();
     if (d->onFirstRow)
         return;
+    const InBackend inside(d->connection);
     d->cursor->rewind();
     d->eof = !d->cursor->fetch(d->row);
     d->onFirstRow = true;

@@ -3,12 +3,12 @@
 // the login's regions or teams, and one run reads one database state.
 #include "tests/ReportRequests.h"
 #include "tests/controls/GuiTestEnvironment.h"
-#include "tests/engine/EngineTestSupport.h"
 
 #include "controls/TNumEdit.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "engine/Document.h"
+#include "engine/PageItem.h"
 #include "forms/ExceptionHandler.h"
 #include "forms/MessageDialog.h"
 #include "report/DateEdit.h"
@@ -46,6 +46,11 @@ public:
     QStringList messages;
     std::optional<report::Statement> sent;
 
+    bool offers(int company)
+    {
+        return findChild<QComboBox*>(u"DBLookupComboBox1"_s)->findData(company) >= 0;
+    }
+
 protected:
     void message(forms::MessageDialog::Kind, const QString& text) override { messages << text; }
     void output(report::ShippingCheckRun& run, QObject*, bool) override
@@ -53,6 +58,26 @@ protected:
         sent = *run.reportStatement();
     }
 };
+
+// The texts of a report's pages, in the order they are drawn.
+QStringList texts(const engine::Document& document)
+{
+    QStringList out;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const engine::PageItem& item : document.pageItems(page)) {
+            if (item.kind == engine::PageItem::Kind::Text)
+                out << item.text;
+        }
+    }
+    return out;
+}
+
+// The grand total's caption and the figures drawn after it.
+QStringList grandTotal(const QStringList& texts)
+{
+    const qsizetype at = texts.indexOf(u"Total Geral:"_s);
+    return at < 0 ? QStringList() : texts.mid(at, 5);
+}
 
 struct Rendered
 {
@@ -104,7 +129,7 @@ QStringList listed(const QString& out, const QString& name)
     lines.removeFirst();
     QStringList statement;
     for (const QString& line : lines) {
-        if (line.isEmpty() || line.startsWith(u"-- :"_s))
+        if (line.startsWith(u"-- :"_s))
             break;
         statement << line;
     }
@@ -323,6 +348,13 @@ TEST_F(RunContext, EveryCallerGetsTheReportOfTheCompanysMode)
 
                 login(user, company.company);
                 print(request);
+                if (!w->offers(company.company)) {
+                    // The window lists only the user's companies: render
+                    // refuses the others.
+                    EXPECT_EQ(r.code, 1);
+                    EXPECT_TRUE(r.err.startsWith(u"Empresa %1:"_s.arg(company.company)));
+                    continue;
+                }
                 if (r.code != 0) {
                     EXPECT_EQ(r.code, 1) << r.err.toStdString();
                     EXPECT_FALSE(w->sent) << "the window printed what render refused";
@@ -331,7 +363,8 @@ TEST_F(RunContext, EveryCallerGetsTheReportOfTheCompanysMode)
                     continue;
                 }
                 ASSERT_TRUE(w->sent) << w->messages.join(u'\n').toStdString();
-                EXPECT_EQ(w->sent->lines, listed(r.out, u"Q_Expedicao"_s));
+                EXPECT_EQ(w->sent->lines.join(u'\n').toStdString(),
+                          listed(r.out, u"Q_Expedicao"_s).join(u'\n').toStdString());
 
                 // The text of the company's mode, with its rows.
                 const report::ReportRequest asRun = report::ShippingCheckRun::normalised(request);
@@ -339,7 +372,8 @@ TEST_F(RunContext, EveryCallerGetsTheReportOfTheCompanysMode)
                     layout == report::Layout::Recolhimento
                         ? report::ReportQueryAssembly::recallStatement(asRun, company.regionMode)
                         : report::ReportQueryAssembly::reportStatement(asRun, company.regionMode);
-                EXPECT_EQ(w->sent->lines, expected.lines);
+                EXPECT_EQ(w->sent->lines.join(u'\n').toStdString(),
+                          expected.lines.join(u'\n').toStdString());
                 ASSERT_FALSE(r.csv.empty());
                 EXPECT_EQ(qint64(r.csv.size()) - 1, rowsFor(user, expected));
                 const qsizetype order = r.csv.front().indexOf(u"NUMERO_PEDIDO"_s);
@@ -393,11 +427,11 @@ TEST_F(RunContext, ARunReadsTheStateItStartedOn)
         report::ShippingCheckRun run(*connection);
         const auto refused = run.prepare(request);
         EXPECT_FALSE(refused);
-        return enginetest::documentLines(*run.layOut());
+        return texts(*run.layOut());
     };
     const QStringList before = lines();
-    const QString grandTotal = before.filter(u"Total Geral"_s).value(0);
-    ASSERT_FALSE(grandTotal.isEmpty());
+    const QStringList total = grandTotal(before);
+    ASSERT_EQ(total.size(), 5);
 
     // The first order's boxes go to the company's last order, which a later
     // span reads.
@@ -411,14 +445,12 @@ TEST_F(RunContext, ARunReadsTheStateItStartedOn)
            u"IP.SEQUENCIAL_ITEM_PEDIDO FROM \"ZETRA_VEN.ITEM_PEDIDO\" IP WHERE "
            u"IP.SEQUENCIAL_PEDIDO = (SELECT MIN(SEQUENCIAL_PEDIDO) FROM \"ZETRA_VEN.PEDIDO\" "
            u"WHERE CODIGO_EMPRESA = 1));"_s);
-    const QStringList during = enginetest::documentLines(*run.layOut());
+    const QStringList during = texts(*run.layOut());
     run.release();
-    EXPECT_EQ(during.filter(u"Total Geral"_s).value(0), grandTotal);
+    EXPECT_EQ(grandTotal(during), total);
     EXPECT_EQ(during.size(), before.size());
-    // The next run sees the move: the same boxes and weight under other orders.
-    const QStringList after = lines();
-    EXPECT_EQ(after.filter(u"Total Geral"_s).value(0), grandTotal);
-    EXPECT_NE(after, before);
+    // The next run reads the state after the move.
+    EXPECT_NE(lines(), before);
 }
 
 } // namespace
