@@ -42,6 +42,10 @@ inline QString fromChars(std::u32string_view s)
 
 // ------------------------------------------------------------------ calls
 
+/// The SQLite subtype that ora_text puts on a value the statement types as
+/// text, so that the function it is handed to never takes it for a DATE.
+inline constexpr unsigned int kTextSubtype = 'T';
+
 /// The arguments and the result of one call, read and written Oracle's way.
 /// Empty text counts as NULL everywhere, since Oracle has no empty text.
 class Call
@@ -74,10 +78,15 @@ public:
     }
     bool isNumber(int i) const { return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT; }
 
-    /// The argument as a DATE when it is a text in the canonical form.
+    /// Text the statement gives as text (a literal, a VARCHAR2 column, a text
+    /// function's result), marked by ora_text: never a DATE, whatever it holds.
+    bool isTextByOrigin(int i) const { return sqlite3_value_subtype(argv_[i]) == kTextSubtype; }
+
+    /// The argument as a DATE: a text in the canonical form that the statement
+    /// does not give as text (a DATE column or bind, a date function's result).
     std::optional<DateTime> date(int i) const
     {
-        if (type(i) != SQLITE_TEXT || sqlite3_value_bytes(argv_[i]) != 19)
+        if (type(i) != SQLITE_TEXT || sqlite3_value_bytes(argv_[i]) != 19 || isTextByOrigin(i))
             return std::nullopt;
         return parseCanonical(text(i));
     }
@@ -133,6 +142,13 @@ public:
     }
     void setDate(const DateTime& t) { setText(canonicalText(t)); }
     void setResult(sqlite3_value* v) { sqlite3_result_value(ctx_, v); }
+    /// Argument \a i unchanged, marked as text by origin.
+    void setTextByOrigin(int i)
+    {
+        setValue(i);
+        if (!isNull(i))
+            sqlite3_result_subtype(ctx_, kTextSubtype);
+    }
 
     /// The data SQLite keeps with a constant argument for the statement's life.
     void* auxdata(int i) const { return sqlite3_get_auxdata(ctx_, i); }

@@ -61,6 +61,13 @@ void oraToDate(Call& c)
     c.setDate(parseDate(defaultText(c, 0), model, language));
 }
 
+/// ora_text(x): x as it is, marked as text by origin for the function that
+/// receives it (see Call::isTextByOrigin).
+void oraText(Call& c)
+{
+    c.setTextByOrigin(0);
+}
+
 /// A DATE met by `||`: the session's format; anything else unchanged.
 void oraDateText(Call& c)
 {
@@ -79,6 +86,7 @@ const FunctionDef kFunctions[] = {
     {"ora_to_date", 2, entry<oraToDate>},
     {"ora_to_date", 3, entry<oraToDate>},
     {"ora_date_text", 1, entry<oraDateText>},
+    {"ora_text", 1, entry<oraText>},
 };
 
 } // namespace

@@ -17,7 +17,12 @@ void registerOracleFunctions(sqlite3* db, OracleSession* session)
         comparisonFunctions(), regexpFunctions(), sessionFunctions()};
     for (const auto& family : families) {
         for (const FunctionDef& f : family) {
-            const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+            // SQLITE_SUBTYPE keeps SQLite from evaluating an argument apart,
+            // which would lose ora_text's mark on it.
+            int flags = SQLITE_UTF8 | SQLITE_SUBTYPE | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+#ifdef SQLITE_RESULT_SUBTYPE
+            flags |= SQLITE_RESULT_SUBTYPE;
+#endif
             const int rc = sqlite3_create_function_v2(db, f.name, f.arity, flags, session,
                                                       f.entry, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)

@@ -357,6 +357,7 @@ public:
         case Statement::Kind::Select:
             t.returnsRows = true;
             t.steps.push_back(step(select(*s.select, nullptr, true).sql));
+            t.columns = lastColumns_;
             break;
         case Statement::Kind::Block:
             for (const Statement& inner : s.body) {
@@ -1098,6 +1099,10 @@ private:
         std::vector<Rendered> args;
         for (const auto& a : e.args)
             args.push_back(expr(*a, scope));
+        for (const int i : dateArguments(name)) {
+            if (size_t(i) < args.size())
+                markText(args[size_t(i)], *e.args[size_t(i)]);
+        }
         QStringList sqlArgs;
         for (const Rendered& a : args)
             sqlArgs << a.sql;
@@ -1114,6 +1119,32 @@ private:
         if (e.over)
             sql += u" OVER ("_s + window(*e.over, scope) + u')';
         return {sql, resultType(*b, args), integral};
+    }
+
+    // The arguments of a built-in that may be a DATE or a text: the function
+    // must learn which one the statement gives.
+    static std::vector<int> dateArguments(const QString& name)
+    {
+        static const QHash<QString, std::vector<int>> positions = {
+            {u"TO_CHAR"_s, {0}},        {u"TO_DATE"_s, {0}},   {u"TRUNC"_s, {0}},
+            {u"ROUND"_s, {0}},          {u"ADD_MONTHS"_s, {0}}, {u"LAST_DAY"_s, {0}},
+            {u"NEXT_DAY"_s, {0}},       {u"MONTHS_BETWEEN"_s, {0, 1}},
+            {u"EXTRACT"_s, {1}}};
+        return positions.value(name);
+    }
+
+    // A value of a text type (a literal, a VARCHAR2 column or bind, a text
+    // function's result) stays text whatever it looks like: the function it
+    // is handed to is told so. A DATE comes only from a DATE column or bind, a
+    // date function, date arithmetic or a date literal. A literal that could
+    // not pass for a date needs no mark.
+    static void markText(Rendered& r, const Expr& source)
+    {
+        if (r.type != SqlType::Text)
+            return;
+        if (source.kind == Expr::Kind::String && !isCanonicalDate(source.text))
+            return;
+        r.sql = u"ora_text("_s + r.sql + u')';
     }
 
     // Whether a built-in's result is a whole number whenever its arguments are.
@@ -1180,9 +1211,10 @@ private:
             return args.size() >= 3 ? args[2].type : SqlType::Unknown;
         if (name == u"NVL2"_s)
             return args.size() >= 2 ? args[1].type : SqlType::Unknown;
-        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty() &&
-            args[0].type != SqlType::Date)
-            return SqlType::Number;
+        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty())
+            return args[0].type == SqlType::Date || args[0].type == SqlType::Unknown
+                       ? args[0].type
+                       : SqlType::Number;
         for (const Rendered& a : args) {
             if (a.type != SqlType::Unknown)
                 return a.type;
@@ -1205,7 +1237,7 @@ private:
             if (number)
                 r->sql = u"ora_to_number("_s + r->sql + u')';
             else if (date)
-                r->sql = u"ora_to_date("_s + r->sql + u')';
+                r->sql = u"ora_to_date(ora_text("_s + r->sql + u"))"_s;
         }
     }
 
@@ -1223,8 +1255,11 @@ private:
             return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Unknown};
         if (op == u"||"_s)
             return {u"ora_concat("_s + asText(l) + u", "_s + asText(r) + u')', SqlType::Text};
-        if (op == u"+"_s || op == u"-"_s)
+        if (op == u"+"_s || op == u"-"_s) {
+            markText(l, *e.args[0]);
+            markText(r, *e.args[1]);
             return additive(op, l, r);
+        }
         if (op == u"/"_s)
             return {u"ora_div("_s + l.sql + u", "_s + r.sql + u')', SqlType::Number};
         if (op == u"*"_s) {
@@ -1252,8 +1287,8 @@ private:
             type = (op == u"-"_s && l.type == SqlType::Date && r.type == SqlType::Date)
                        ? SqlType::Number
                        : SqlType::Date;
-        else if (l.type == SqlType::Unknown && r.type == SqlType::Unknown)
-            type = SqlType::Unknown;
+        else if (l.type == SqlType::Unknown || r.type == SqlType::Unknown)
+            type = SqlType::Unknown; // a server routine's DATE plus days is a DATE
         const QString fn = op == u"+"_s ? QStringLiteral("ora_add(") : QStringLiteral("ora_sub(");
         return {fn + l.sql + u", "_s + r.sql + u')', type};
     }
