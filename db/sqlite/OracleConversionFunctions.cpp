@@ -61,6 +61,24 @@ void oraToDate(Call& c)
     c.setDate(parseDate(defaultText(c, 0), model, language));
 }
 
+/// CAST(x AS VARCHAR2(n)) and CAST(x AS CHAR(n)), as ora_cast_text(x, n,
+/// padded): the text (a DATE in the session's format) cut to n characters, a
+/// CHAR padded with blanks to n; a number that does not fit is an error.
+void oraCastText(Call& c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    std::u32string s = toChars(defaultText(c, 0));
+    const size_t n = size_t(std::clamp<qint64>(c.whole(1), 1, kMaxTextChars));
+    if (s.size() > n && c.isNumber(0))
+        fail("ORA-25137: Data value out of range");
+    if (s.size() > n)
+        s.resize(n);
+    if (c.whole(2) != 0 && s.size() < n)
+        s.append(n - s.size(), U' ');
+    c.setText(fromChars(s));
+}
+
 /// ora_text(x): x as it is, marked as text by origin for the function that
 /// receives it (see Call::isTextByOrigin).
 void oraText(Call& c)
@@ -87,6 +105,7 @@ const FunctionDef kFunctions[] = {
     {"ora_to_date", 3, entry<oraToDate>},
     {"ora_date_text", 1, entry<oraDateText>},
     {"ora_text", 1, entry<oraText>},
+    {"ora_cast_text", 3, entry<oraCastText>},
 };
 
 } // namespace

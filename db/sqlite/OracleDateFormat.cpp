@@ -31,6 +31,7 @@ std::optional<DateModel> parseDateModel(QStringView fmt)
         {u"RR", DateElement::RoundYear2},   {u"RM", DateElement::RomanMonth},
         {u"DD", DateElement::Day},          {u"DY", DateElement::DayAbbrev},
         {u"MM", DateElement::Month},        {u"MI", DateElement::Minute},
+        {u"A.M.", DateElement::Meridian},   {u"P.M.", DateElement::Meridian},
         {u"SS", DateElement::Second},       {u"AM", DateElement::Meridian},
         {u"PM", DateElement::Meridian},     {u"FM", DateElement::FillMode},
         {u"WW", DateElement::WeekOfYear},   {u"IW", DateElement::IsoWeek},
@@ -240,7 +241,10 @@ QString formatDate(const DateTime& t, const DateModel& model, DateLanguage langu
             number(t.second, 2);
             break;
         case DateElement::Meridian: {
-            const QString meridian = t.hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            // A.M. and P.M. keep their points; the element's case sets the text's.
+            QString meridian = t.hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            if (token.literal.size() > 2)
+                meridian = meridian.front() + u'.' + meridian.back() + u'.';
             out += token.literal.front().isLower() ? meridian.toLower() : meridian;
             break;
         }
@@ -406,12 +410,16 @@ private:
 
     void readMeridian()
     {
+        // Either form reads under either element, as on the server.
         const QStringView rest = s_.mid(pos_);
-        if (!rest.startsWith(u"AM", Qt::CaseInsensitive) &&
-            !rest.startsWith(u"PM", Qt::CaseInsensitive))
-            fail(kMeridian);
-        pm_ = rest.front().toUpper() == u'P';
-        pos_ += 2;
+        for (const QStringView form : {u"A.M.", u"P.M.", u"AM", u"PM"}) {
+            if (rest.startsWith(form, Qt::CaseInsensitive)) {
+                pm_ = rest.front().toUpper() == u'P';
+                pos_ += form.size();
+                return;
+            }
+        }
+        fail(kMeridian);
     }
 
     void matchLiteral(const QString& literal)

@@ -69,7 +69,8 @@ void oraMonthsBetween(Call& c)
 }
 
 /// NEXT_DAY(d, name): the first later date on that day of the week, named in
-/// the session's date language (full or abbreviated); same time of day.
+/// the session's date language (full or abbreviated, whatever follows the
+/// name ignored, as on the server); same time of day.
 void oraNextDay(Call& c)
 {
     if (c.anyNull())
@@ -78,10 +79,10 @@ void oraNextDay(Call& c)
     const QString wanted = c.text(1).trimmed();
     const DateNames& names = dateNames(c.language());
     int weekday = -1;
-    for (int i = 0; i < 7 && weekday < 0; ++i)
-        if (wanted.compare(QString::fromUtf8(names.days[i]), Qt::CaseInsensitive) == 0 ||
-            wanted.compare(QString::fromUtf8(names.dayAbbrevs[i]), Qt::CaseInsensitive) == 0)
-            weekday = i + 1;
+    for (const char* const* list : {names.days, names.dayAbbrevs})
+        for (int i = 0; i < 7 && weekday < 0; ++i)
+            if (wanted.startsWith(QString::fromUtf8(list[i]), Qt::CaseInsensitive))
+                weekday = i + 1;
     if (weekday < 0)
         fail(kNotWeekday);
     const QDate day(t.year, t.month, t.day);
