@@ -1289,10 +1289,9 @@ private:
             return args.size() >= 3 ? args[2].type : SqlType::Unknown;
         if (name == u"NVL2"_s)
             return args.size() >= 2 ? args[1].type : SqlType::Unknown;
-        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty())
-            return args[0].type == SqlType::Date || args[0].type == SqlType::Unknown
-                       ? args[0].type
-                       : SqlType::Number;
+        if ((name == u"TRUNC"_s || name == u"ROUND"_s) && !args.empty() &&
+            args[0].type != SqlType::Date)
+            return SqlType::Number;
         for (const Rendered& a : args) {
             if (a.type != SqlType::Unknown)
                 return a.type;
@@ -1371,8 +1370,8 @@ private:
             type = (op == u"-"_s && l.type == SqlType::Date && r.type == SqlType::Date)
                        ? SqlType::Number
                        : SqlType::Date;
-        else if (l.type == SqlType::Unknown || r.type == SqlType::Unknown)
-            type = SqlType::Unknown; // a server routine's DATE plus days is a DATE
+        else if (l.type == SqlType::Unknown && r.type == SqlType::Unknown)
+            type = SqlType::Unknown;
         const QString fn = op == u"+"_s ? QStringLiteral("ora_add(") : QStringLiteral("ora_sub(");
         return {fn + l.sql + u", "_s + r.sql + u')', type};
     }
