@@ -97,7 +97,6 @@ void singleRowFinal(Call& c)
     row->value = nullptr;
 }
 
-
 const AggregateDef kFunctions[] = {
     {"ora_sum", entry<sumStep<1>>, resultEntry<sumValue<false>>, resultEntry<sumValue<false>>,
      entry<sumStep<-1>>},

@@ -83,7 +83,6 @@ void oraLeast(Call& c)
     extreme(c, -1);
 }
 
-
 const FunctionDef kFunctions[] = {
     {"ora_decode", -1, entry<oraDecode>},
     {"ora_nvl", 2, entry<oraNvl>},

@@ -93,7 +93,6 @@ void oraDateText(Call& c)
     d ? c.setText(formatDate(*d, sessionDateModel(), c.language())) : c.setValue(0);
 }
 
-
 const FunctionDef kFunctions[] = {
     {"ora_to_number", 1, entry<oraToNumber>},
     {"ora_to_number", 2, entry<oraToNumber>},

@@ -109,7 +109,6 @@ void oraExtract(Call& c)
     fail("ORA-30076: invalid extract field for extract source");
 }
 
-
 const FunctionDef kFunctions[] = {
     {"ora_add_months", 2, entry<oraAddMonths>},
     {"ora_last_day", 1, entry<oraLastDay>},

@@ -23,8 +23,8 @@ void registerOracleFunctions(sqlite3* db, OracleSession* session)
 #ifdef SQLITE_RESULT_SUBTYPE
             flags |= SQLITE_RESULT_SUBTYPE;
 #endif
-            const int rc = sqlite3_create_function_v2(db, f.name, f.arity, flags, session,
-                                                      f.entry, nullptr, nullptr, nullptr);
+            const int rc = sqlite3_create_function_v2(db, f.name, f.arity, flags, session, f.entry,
+                                                      nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
                 throw Error(QStringLiteral("Cannot register the SQL function %1: %2")
                                 .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errmsg(db))));

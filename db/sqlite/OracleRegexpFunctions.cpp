@@ -200,7 +200,6 @@ void oraRegexpReplace(Call& c)
     c.setText(out);
 }
 
-
 const FunctionDef kFunctions[] = {
     {"ora_regexp_like", 2, entry<oraRegexpLike>},
     {"ora_regexp_like", 3, entry<oraRegexpLike>},

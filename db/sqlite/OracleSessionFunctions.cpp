@@ -37,7 +37,6 @@ void oraRownumLimit(Call& c)
     c.setNumber(Number::integer(rows));
 }
 
-
 const FunctionDef kFunctions[] = {
     {"ora_rownum_limit", -1, entry<oraRownumLimit>},
     {"ora_sysdate", 0, entry<oraSysdate>, false},

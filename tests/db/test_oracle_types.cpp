@@ -95,8 +95,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
 const Case kByOrigin[] = {
     {"TO_DATE reads the text itself",
      "SELECT TO_CHAR(" ISO_DATE ", 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", "31/01/2003 01:12:45"},
-    {"a text literal stays text", "SELECT '2003-01-31 01:12:45' FROM DUAL",
-     "2003-01-31 01:12:45"},
+    {"a text literal stays text", "SELECT '2003-01-31 01:12:45' FROM DUAL", "2003-01-31 01:12:45"},
     {"TO_CHAR's result stays text",
      "SELECT TO_CHAR(" ISO_DATE ", 'YYYY-MM-DD HH24:MI:SS') FROM DUAL", "2003-01-31 01:12:45"},
     {"TO_CHAR of a text is the text", "SELECT TO_CHAR('2003-01-31 01:12:45') FROM DUAL",
