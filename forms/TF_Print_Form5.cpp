@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -122,7 +123,8 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
     // The code field being edited checks its code before the report reads it;
     // a field that refused its code has said why, and the action would only
     // say it again.
-    if (QWidget* focused = focusWidget()) {
+    const QPointer<QWidget> focused = focusWidget();
+    if (focused) {
         const unsigned failures = ExceptionHandler::failures();
         focused->clearFocus();
         if (ExceptionHandler::failures() != failures)
@@ -132,6 +134,12 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
         throw SilentAbort();
     BotaoClicado = true;
     const auto release = qScopeGuard([this] { BotaoClicado = false; });
+    // A refusal that names no field leaves the cursor where the clerk was,
+    // not on the window's first control.
+    const auto backToField = qScopeGuard([this, focused] {
+        if (!focusWidget() && focused && focused->isEnabled() && focused->isVisible())
+            focused->setFocus(Qt::OtherFocusReason);
+    });
     if (action)
         action(button);
 }
