@@ -134,14 +134,16 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
         throw SilentAbort();
     BotaoClicado = true;
     const auto release = qScopeGuard([this] { BotaoClicado = false; });
-    // A refusal that names no field leaves the cursor where the clerk was,
-    // not on the window's first control.
-    const auto backToField = qScopeGuard([this, focused] {
+    try {
+        if (action)
+            action(button);
+    } catch (...) {
+        // A refusal that names no field leaves the cursor where the clerk
+        // was, not on the window's first control.
         if (!focusWidget() && focused && focused->isEnabled() && focused->isVisible())
             focused->setFocus(Qt::OtherFocusReason);
-    });
-    if (action)
-        action(button);
+        throw;
+    }
 }
 
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}
