@@ -100,8 +100,8 @@ PlantShipments::PlantShipments(db::Connection& c, PlantRandom& random, const Pla
       itemPedidoLote_(c, u"ZETRA_VEN.ITEM_PEDIDO_LOTE"_s,
                       {u"ID_ITEM_PEDIDO_LOTE"_s, u"SEQUENCIAL_ITEM_PEDIDO"_s,
                        u"SEQUENCIAL_PRODUTO"_s, u"NUMERO_CAIXA"_s, u"PESO"_s, u"QUANTIDADE"_s,
-                       u"DATA_PRODUCAO"_s, u"DATA_MOVIMENTACAO"_s, u"ID_ITEM_PRATELEIRA"_s,
-                       u"ETIQUETA_GS1"_s}),
+                       u"DATA_PRODUCAO"_s, u"DATA_MOVIMENTACAO"_s, u"ID_ITEM_PRATELEIRA"_s}),
+      etiquetaCaixa_(c, u"ZETRA_PCP.ETIQUETA_CAIXA"_s, {u"NUMERO_CAIXA"_s, u"ETIQUETA_GS1"_s}),
       loteEntrada_(c, u"ZETRA_PCP.LOTE_ENTRADA"_s,
                    {u"ID_LOTE_ENTRADA"_s, u"ID_ITEM_PEDIDO_LOTE"_s, u"ID_ITEM_TABELA_PCP"_s,
                     u"SEQUENCIAL_PRODUTO"_s, u"ORIGEM"_s, u"DATA_IMPRESSA"_s, u"DATA_ETIQUETA"_s,
@@ -129,7 +129,7 @@ PlantGenerator::TableRows PlantShipments::rows() const
     PlantGenerator::TableRows rows;
     for (const PlantTable* t :
          {&loteAbate_, &registroAbate_, &tabelaPcp_, &itemTabelaPcp_, &romaneio_, &pedido_,
-          &itemPedido_, &notaSaida_, &itemPedidoLote_, &loteEntrada_, &quarteio_})
+          &itemPedido_, &notaSaida_, &itemPedidoLote_, &etiquetaCaixa_, &loteEntrada_, &quarteio_})
         rows.emplace_back(t->name(), t->rows());
     return rows;
 }
@@ -321,8 +321,8 @@ void PlantShipments::box(Load& load, Item& item)
                             ? entryLot(load, id, shipped, produced, weight, pieces)
                             : Label{};
     itemPedidoLote_.insert({id, item.id, model_.products[shipped].seq, number, weight, pieces,
-                            PlantTime::text(produced), PlantTime::text(load.clock), slot,
-                            elementString(kind, number, weight, produced, label)});
+                            PlantTime::text(produced), PlantTime::text(load.clock), slot});
+    etiquetaCaixa_.insert({number, elementString(kind, number, weight, produced, label)});
 }
 
 // The GS1 element string printed on the box: the product's GTIN, the net

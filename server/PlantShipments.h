@@ -67,7 +67,7 @@ private:
     const qint64 boxes_;
     PlantGenerator::Progress progress_;
 
-    PlantTable romaneio_, pedido_, itemPedido_, notaSaida_, itemPedidoLote_, loteEntrada_,
+    PlantTable romaneio_, pedido_, itemPedido_, notaSaida_, itemPedidoLote_, etiquetaCaixa_, loteEntrada_,
         tabelaPcp_, itemTabelaPcp_, quarteio_, loteAbate_, registroAbate_;
 
     // Keys start in ranges of their own, as the ERP's sequences do, so that a

@@ -85,8 +85,7 @@ CREATE TABLE "ZETRA_VEN.PRODUTO" (
     DESCRICAO VARCHAR2(60),
     TIPO_PECA NUMBER(2,0),
     TIPO_CLASSIFICACAO VARCHAR2(3),
-    SEQUENCIAL_LINHA NUMBER,
-    GTIN VARCHAR2(14)
+    SEQUENCIAL_LINHA NUMBER
 );
 
 -- Packing lists: vehicle, seal, container and driver of the shipment.
@@ -131,8 +130,7 @@ CREATE TABLE "ZETRA_VEN.ITEM_PEDIDO_LOTE" (
     QUANTIDADE NUMBER(12,3),
     DATA_PRODUCAO DATE,
     DATA_MOVIMENTACAO DATE,
-    ID_ITEM_PRATELEIRA NUMBER,
-    ETIQUETA_GS1 VARCHAR2(120)
+    ID_ITEM_PRATELEIRA NUMBER
 );
 
 -- Outgoing invoices of the orders.
@@ -342,6 +340,18 @@ CREATE INDEX "ZETRA_PEC.LOTE_ABATE_I_NUMERO" ON "ZETRA_PEC.LOTE_ABATE" (NUMERO_L
 CREATE INDEX "ZETRA_PEC.REGISTRO_ABATE_I_LOTE" ON "ZETRA_PEC.REGISTRO_ABATE" (ID_LOTE_ABATE);
 CREATE INDEX "ZETRA_PCP.QUARTEIO_I_REGISTRO" ON "ZETRA_PCP.QUARTEIO" (ID_REGISTRO_ABATE, ID_LOTE_ENTRADA);
 
+-- What the plant's labels carry: each product's GTIN of variable measure,
+-- and the GS1 element string printed on each box (with 0x1D after data of
+-- variable length, as a scanner sends it back).
+CREATE TABLE "ZETRA_VEN.PRODUTO_GTIN" (
+    SEQUENCIAL_PRODUTO NUMBER PRIMARY KEY,
+    GTIN VARCHAR2(14)
+);
+CREATE TABLE "ZETRA_PCP.ETIQUETA_CAIXA" (
+    NUMERO_CAIXA VARCHAR2(30) PRIMARY KEY,
+    ETIQUETA_GS1 VARCHAR2(120)
+);
+
 -- Loading checks at the dock: each check of a packing list, who started it at
 -- which station, when it started and ended, its state (A open, F finished)
 -- and the reason it was finished with boxes missing. Two stations loading one
@@ -359,13 +369,15 @@ CREATE TABLE "ZETRA_VEN.CONFERENCIA_CARGA" (
 );
 CREATE INDEX "ZETRA_VEN.CONFERENCIA_CARGA_I_ROMANEIO" ON "ZETRA_VEN.CONFERENCIA_CARGA" (SEQUENCIAL_ROMANEIO, SITUACAO);
 
--- Every scan of a check, stored before its result is shown, with what the
--- scanner sent, the box it named, its result and the weight it read. An undo
--- is a row of its own (result DF) naming the scan it takes back: nothing is
--- ever deleted.
+-- Every scan of a check, stored before its result is shown, numbered in the
+-- order the stations stored them, with what the scanner sent, the box it
+-- named, its result and the weight it read. A station that finds its number
+-- taken reads the scans before it again: a box scanned at two stations counts
+-- once. An undo is a row of its own (result DF) naming the scan it takes
+-- back: nothing is ever deleted.
 CREATE TABLE "ZETRA_VEN.CONFERENCIA_LEITURA" (
-    ID_LEITURA NUMBER PRIMARY KEY,
     ID_CONFERENCIA NUMBER,
+    SEQUENCIA NUMBER,
     DATA_LEITURA DATE,
     USUARIO VARCHAR2(30),
     ESTACAO VARCHAR2(60),
@@ -374,6 +386,6 @@ CREATE TABLE "ZETRA_VEN.CONFERENCIA_LEITURA" (
     RESULTADO VARCHAR2(2),
     DETALHE VARCHAR2(400),
     PESO_LIDO NUMBER(12,3),
-    ID_LEITURA_DESFEITA NUMBER
+    SEQUENCIA_DESFEITA NUMBER,
+    PRIMARY KEY (ID_CONFERENCIA, SEQUENCIA)
 );
-CREATE INDEX "ZETRA_VEN.CONFERENCIA_LEITURA_I_CONFERENCIA" ON "ZETRA_VEN.CONFERENCIA_LEITURA" (ID_CONFERENCIA, ID_LEITURA);
