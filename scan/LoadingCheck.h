@@ -104,6 +104,12 @@ public:
     QString describe(const Scan& scan) const;
     /// The name of a result, as the report's sections and the command print it.
     static QString resultName(Result result);
+    /// The line that says which check a station joined: new or resumed, by
+    /// whom and where it was started.
+    QString openingText() const;
+    /// The totals of one order and product, or of the whole packing list
+    /// when \a line is CheckTotals::all.
+    static QString totalsText(const TotalsLine& line, bool whole);
 
 private:
     struct Private;

@@ -71,6 +71,34 @@ QString LoadingCheck::resultName(Result result)
     return {};
 }
 
+QString LoadingCheck::openingText() const
+{
+    const QString started = QLocale().toString(d->started, u"dd/MM/yyyy HH:mm"_s);
+    return d->resumed ? tr("Conferência %1 do romaneio %2 retomada: iniciada em %3 por %4 (%5), "
+                           "%n leitura(s) gravada(s)",
+                           nullptr, int(d->scans.size()))
+                            .arg(d->id)
+                            .arg(d->request.packingList)
+                            .arg(started, d->startedBy, d->startStation)
+                      : tr("Conferência %1 do romaneio %2 iniciada em %3 por %4 (%5)")
+                            .arg(d->id)
+                            .arg(d->request.packingList)
+                            .arg(started, d->startedBy, d->startStation);
+}
+
+QString LoadingCheck::totalsText(const TotalsLine& l, bool whole)
+{
+    const QString counts = tr("%1 esperada(s), %2 lida(s), %3 faltando; peso esperado %4 kg, "
+                              "lido %5 kg")
+                               .arg(l.expected)
+                               .arg(l.scanned)
+                               .arg(l.missing())
+                               .arg(kg(l.expectedKg), kg(l.scannedKg));
+    if (whole)
+        return tr("Total do romaneio: %1").arg(counts);
+    return tr("Pedido %1, produto %2 - %3: %4").arg(l.order).arg(l.product).arg(l.productName, counts);
+}
+
 QString LoadingCheck::describe(const Scan& s) const
 {
     switch (s.result) {
