@@ -48,13 +48,16 @@ QJsonObject band(const QString& name, int height, const QJsonArray& items, bool 
                        {u"items"_s, items}};
 }
 
-// A caption and its value at \a column (0 left, 1 right) of header row \a r.
-void field(QJsonArray& items, int column, int r, const QString& caption, const QString& value)
+// A caption and its value at \a column (0 left, 1 right) of row \a r of
+// rows starting at \a base.
+void field(QJsonArray& items, int column, int r, const QString& caption, const QString& value,
+           int base = 9500, int captionWidth = 24000)
 {
     const int left = column * 95000;
-    const int top = 9500 + r * row;
-    items.append(label(caption, left, top, 24000, true, u"right"_s));
-    items.append(label(value.isEmpty() ? u"-"_s : value, left + 25000, top, 69000));
+    const int top = base + r * row;
+    items.append(label(caption, left, top, captionWidth, true, u"right"_s));
+    items.append(label(value.isEmpty() ? u"-"_s : value, left + captionWidth + 1000, top,
+                       94000 - captionWidth - 1000));
 }
 
 QJsonObject title(const DiscrepancyLayout::Header& h)
@@ -81,26 +84,27 @@ QJsonObject title(const DiscrepancyLayout::Header& h)
     return band(u"titulo"_s, 9500 + 6 * row + 1500, items, true);
 }
 
-QJsonObject columns()
+// The column titles under each section's name, which it reprints on every
+// page it continues on.
+void columns(QJsonArray& items, int top)
 {
     using L = DiscrepancyLayout;
-    return band(u"cabecalho"_s, row,
-                {label(L::tr("Caixa"), 0, 0, 32000, true), label(L::tr("Pedido"), 33000, 0, 14000, true, u"right"_s),
-                 label(L::tr("Produto"), 49000, 0, 50000, true),
-                 label(L::tr("Detalhe"), 100000, 0, 65000, true),
-                 label(L::tr("Hora"), 166000, 0, 11000, true),
-                 label(L::tr("Estação"), 178000, 0, 12000, true)});
+    for (const QJsonObject& title :
+         {label(L::tr("Caixa"), 0, top, 32000, true), label(L::tr("Pedido"), 33000, top, 14000, true, u"right"_s),
+          label(L::tr("Produto"), 49000, top, 50000, true), label(L::tr("Detalhe"), 100000, top, 65000, true),
+          label(L::tr("Hora"), 166000, top, 11000, true), label(L::tr("Estação"), 178000, top, 12000, true)})
+        items.append(title);
 }
 
 QJsonObject sections()
 {
     using L = DiscrepancyLayout;
-    const QJsonObject header =
-        band(u"secao"_s, row + 1000,
-             {line(0, 200, width),
-              QJsonObject{{u"type"_s, u"dbText"_s}, {u"field"_s, u"SECAO_NOME"_s}, {u"left"_s, 0},
-                          {u"top"_s, 1000}, {u"width"_s, width}, {u"height"_s, row - 500},
-                          {u"font"_s, font(9, true)}}});
+    QJsonArray titles{line(0, 200, width),
+                      QJsonObject{{u"type"_s, u"dbText"_s}, {u"field"_s, u"SECAO_NOME"_s}, {u"left"_s, 0},
+                                  {u"top"_s, 1000}, {u"width"_s, width}, {u"height"_s, row - 500},
+                                  {u"font"_s, font(9, true)}}};
+    columns(titles, 1000 + row);
+    const QJsonObject header = band(u"secao"_s, 2 * row + 1000, titles);
     const QJsonObject footer =
         band(u"totalSecao"_s, row,
              {label(L::tr("Caixas na seção:"), 100000, 500, 40000, true, u"right"_s),
@@ -126,13 +130,15 @@ QJsonObject summary(const DiscrepancyLayout::Header& h)
 {
     using L = DiscrepancyLayout;
     QJsonArray items{line(0, 500, width), label(L::tr("Totais"), 0, 1500, 40000, true)};
-    field(items, 0, 1, L::tr("Caixas esperadas:"), h.expected);
-    field(items, 1, 1, L::tr("Peso esperado (kg):"), h.expectedKg);
-    field(items, 0, 2, L::tr("Caixas lidas:"), h.scanned);
-    field(items, 1, 2, L::tr("Peso lido (kg):"), h.scannedKg);
-    field(items, 0, 3, L::tr("Caixas faltando:"), h.missing);
+    const int base = 6000;
+    const int caption = 40000;
+    field(items, 0, 0, L::tr("Caixas esperadas:"), h.expected, base, caption);
+    field(items, 1, 0, L::tr("Peso esperado (kg):"), h.expectedKg, base, caption);
+    field(items, 0, 1, L::tr("Caixas lidas:"), h.scanned, base, caption);
+    field(items, 1, 1, L::tr("Peso lido (kg):"), h.scannedKg, base, caption);
+    field(items, 0, 2, L::tr("Caixas faltando:"), h.missing, base, caption);
     // Room to sign, then the lines with whose signature goes on each.
-    const int signTop = 9500 + 5 * row + 16000;
+    const int signTop = base + 3 * row + 20000;
     items.append(line(5000, signTop, 80000));
     items.append(line(105000, signTop, 80000));
     items.append(label(L::tr("Conferente: %1").arg(h.clerk), 5000, signTop + 1000, 80000, false, u"center"_s));
@@ -171,7 +177,6 @@ std::unique_ptr<engine::Report> DiscrepancyLayout::report(const Header& h)
                         {u"page"_s, page},
                         {u"font"_s, QJsonObject{{u"family"_s, u"Arial"_s}, {u"size"_s, 8}}},
                         {u"title"_s, title(h)},
-                        {u"pageHeader"_s, columns()},
                         {u"groups"_s, QJsonArray{sections()}},
                         {u"detail"_s, detail()},
                         {u"summary"_s, summary(h)},

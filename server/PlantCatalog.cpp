@@ -279,7 +279,7 @@ std::span<const PlantCatalog::Line> PlantCatalog::lines()
 QString PlantCatalog::gtin(int code)
 {
     return labels::ElementString::gtin14(
-        QStringLiteral("7891000") + QString::number(code).rightJustified(5, u'0'), 9);
+        QStringLiteral("789100") + QString::number(code).rightJustified(6, u'0'), 9);
 }
 
 std::span<const PlantCatalog::Product> PlantCatalog::products()
