@@ -42,7 +42,12 @@ CheckSettings CheckSettings::fromSettings()
         number("EXPEDICAO_SCAN_TOLERANCE_PCT", u"scan/weightTolerancePct"_s, s.tolerancePercent);
     s.minimumShelfLifeDays = int(number("EXPEDICAO_SCAN_MIN_SHELF_DAYS",
                                         u"scan/minimumShelfLifeDays"_s, s.minimumShelfLifeDays));
-    s.reader.separator = setting("EXPEDICAO_SCAN_SEPARATOR", u"scan/separator"_s).toLatin1();
+    // A scanner on an ABNT2 keyboard layout sends ESC for the separator,
+    // which a settings file cannot hold as it is: it is written "ESC".
+    const QString separator = setting("EXPEDICAO_SCAN_SEPARATOR", u"scan/separator"_s);
+    s.reader.separator = separator.compare(u"ESC"_s, Qt::CaseInsensitive) == 0
+                             ? QByteArray(1, '\x1b')
+                             : separator.toLatin1();
     return s;
 }
 

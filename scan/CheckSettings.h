@@ -18,6 +18,8 @@ namespace scan {
 /// | tolerance in %           | EXPEDICAO_SCAN_TOLERANCE_PCT    | scan/weightTolerancePct   |
 /// | minimum shelf life, days | EXPEDICAO_SCAN_MIN_SHELF_DAYS   | scan/minimumShelfLifeDays |
 /// | separator substitute     | EXPEDICAO_SCAN_SEPARATOR        | scan/separator            |
+///
+/// The separator substitute "ESC" stands for the escape character.
 struct SCANCHECK_EXPORT CheckSettings
 {
     double toleranceKg = 0.05;

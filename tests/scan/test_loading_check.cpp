@@ -185,3 +185,31 @@ TEST_F(LoadingCheckTest, RightsDecideWhatTheCheckShowsAndOpens)
     r.packingList = packingList;
     EXPECT_THROW(LoadingCheck::open(*c, r), scan::CheckRefused);
 }
+
+TEST_F(LoadingCheckTest, ShelfLifeRefusesExpiredAndShortDatedBoxes)
+{
+    auto c = plant->open();
+    const auto otherLabels = scan::BoxLabels::read(*c, 1.0, other);
+    struct Case
+    {
+        QDate today;
+        int minimumDays;
+        const char* says;
+    };
+    for (const Case& k : {Case{{2030, 1, 1}, 0, "vencida"}, Case{{2024, 6, 28}, 5000, "vence em"}}) {
+        scan::CheckRequest r;
+        r.company = 1.0;
+        r.packingList = other;
+        r.station = u"DOCA-3"_s;
+        r.today = k.today;
+        r.settings.minimumShelfLifeDays = k.minimumDays;
+        auto check = LoadingCheck::open(*c, r);
+        const scan::Scan s = check->scan(otherLabels.front().elementString.toLatin1());
+        EXPECT_EQ(s.result, Result::ShelfLife);
+        EXPECT_TRUE(check->describe(s).contains(QString::fromLatin1(k.says)))
+            << check->describe(s).toStdString();
+        // A refused box is not on the truck.
+        EXPECT_EQ(check->totals().all.scanned, 0);
+        check->finish(u"recusada"_s);
+    }
+}
