@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!r.label->gs1)
             continue;
-        const QString again = u"]C1" + labels::ElementString::transmitted(r.label->elements);
+        const QString again = QStringLiteral("]C1") + labels::ElementString::transmitted(r.label->elements);
         const labels::LabelReading back = labels::LabelReader::read(again.toLatin1(), {{}, today});
         if (!back.ok() || back.label->elements != r.label->elements ||
             back.label->boxNumber != r.label->boxNumber)
