@@ -89,10 +89,19 @@ std::unique_ptr<LoadingCheck> LoadingCheck::open(db::Connection& connection,
     }
     d->resumed = d->readOpenCheck();
     if (!d->resumed) {
+        // Two stations starting the same truck at once: the one whose number
+        // was taken, or whose check came second, joins the oldest open check.
         db::Query q(connection);
         CheckStatements::newCheck(request.company, request.packingList, request.station).applyTo(q);
-        q.execute();
-        d->readOpenCheck();
+        try {
+            q.execute();
+        } catch (const db::Error& e) {
+            if (!isUniqueViolation(e))
+                throw;
+        }
+        if (!d->readOpenCheck())
+            throw CheckRefused(tr("A conferência do romaneio %1 não pôde ser iniciada.")
+                                   .arg(request.packingList));
     }
     std::unique_ptr<LoadingCheck> check(new LoadingCheck(std::move(d)));
     check->refresh();

@@ -245,7 +245,7 @@
     <name>scan::LoadingCheck</name>
     <message>
         <source>A empresa %1 não é uma das empresas do seu usuário.</source>
-        <translation>Company %1 is not one of your user's companies.</translation>
+        <translation>Company %1 is not one of your user&apos;s companies.</translation>
     </message>
     <message>
         <source>O romaneio %1 não possui itens expedidos que o seu usuário possa ver.</source>
@@ -375,6 +375,10 @@
     <message>
         <source>Etiqueta sem número de caixa (AI 21)</source>
         <translation>Label without a box number (AI 21)</translation>
+    </message>
+    <message>
+        <source>A conferência do romaneio %1 não pôde ser iniciada.</source>
+        <translation>The check of packing list %1 could not be started.</translation>
     </message>
 </context>
 </TS>

@@ -376,5 +376,9 @@
         <source>Etiqueta sem número de caixa (AI 21)</source>
         <translation>Etiqueta sin número de caja (AI 21)</translation>
     </message>
+    <message>
+        <source>A conferência do romaneio %1 não pôde ser iniciada.</source>
+        <translation>No se pudo iniciar la verificación del romaneo %1.</translation>
+    </message>
 </context>
 </TS>
