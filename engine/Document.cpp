@@ -196,11 +196,18 @@ bool Document::writePdf(const QString& fileName, const PageProgress& progress, i
         // temporary bytes with it and an earlier file stays as it was.
         files::AtomicFile file(fileName);
         CheckedDevice device(file);
-        const bool complete = writeTo(device, fileName, progress, first, last);
+        int written = 0;
+        const PageProgress counted = [&](int done) {
+            written = done;
+            return !progress || progress(done);
+        };
+        const bool complete = writeTo(device, fileName, counted, first, last);
         device.finish();
         if (device.failure)
             throw *device.failure;
-        if (!complete)
+        // Finishing the file takes a moment after the last page: a cancel
+        // given then still leaves no file.
+        if (!complete || (progress && !progress(written)))
             return false;
         file.commit();
         return true;

@@ -174,7 +174,7 @@ void TF_Erro::setUpMenu()
     Memo1->addAction(Fechar1); // Enter works in the message with the menu closed
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
+            [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             [this] { Copiarinformaestcnicas1Click(Copiarinformaestcnicas1); });
     connect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(Fechar1); });

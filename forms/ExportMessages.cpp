@@ -2,6 +2,7 @@
 
 #include "forms/MessageDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace forms {
@@ -28,6 +29,14 @@ bool ExportMessages::offerToOpen(QWidget* parent)
                                tr("Exportação concluída! \nDeseja visualizar a planilha?"),
                                QMessageBox::Yes | QMessageBox::No,
                                tr(".:: Processo Concluído ::.")) == QMessageBox::Yes;
+}
+
+void ExportMessages::fileFailed(QWidget* parent, const QString& path)
+{
+    MessageDialog::show(parent, MessageDialog::Kind::Error,
+                        tr("Não foi possível gravar o arquivo %1.\nVerifique se a pasta existe, "
+                           "se há espaço livre e se o seu usuário pode gravar nela.")
+                            .arg(QDir::toNativeSeparators(path)));
 }
 
 void ExportMessages::spreadsheetFailed(QWidget* parent)

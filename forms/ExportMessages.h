@@ -22,6 +22,9 @@ public:
     static void exported(QWidget* parent);
     /// After the spreadsheet file is written: true when the user wants to see it.
     static bool offerToOpen(QWidget* parent);
+    /// The file \a path could not be written: its folder is missing, full or
+    /// closed to the user.
+    static void fileFailed(QWidget* parent, const QString& path);
     /// The spreadsheet file could not be written.
     static void spreadsheetFailed(QWidget* parent);
     /// No program could be started to open a spreadsheet.

@@ -22,11 +22,13 @@ public:
     /// "Relatório exportado com sucesso" when done. Shows its progress with a
     /// Cancel button (ProgressDialog); a cancelled export ends without a word.
     /// The file appears whole or not at all; an existing one stays as it was
-    /// when the export fails or is cancelled. A
-    /// failure propagates (engine::Error and the report's own) to the
-    /// module's error handler. The report's device settings are restored
-    /// afterwards, so its window previews and prints as before.
-    static void exportar_pdf(QWidget* window, engine::Report& ppRelatorio, const QString& caminho);
+    /// when the export fails or is cancelled. A file that cannot be written
+    /// is said in the module's language, naming the file (the system's reason
+    /// goes to the log); a failure of the report itself propagates
+    /// (engine::Error and the report's own) to the module's error handler.
+    /// The report's device settings are restored afterwards, so its window
+    /// previews and prints as before. True when the file was written.
+    static bool exportar_pdf(QWidget* window, engine::Report& ppRelatorio, const QString& caminho);
 };
 
 } // namespace forms

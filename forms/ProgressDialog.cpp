@@ -10,7 +10,7 @@ namespace forms {
 
 namespace {
 /// A short output finishes without a dialog flashing over the window.
-constexpr int kShowAfterMilliseconds = 500;
+constexpr int kShowAfterMilliseconds = 200;
 } // namespace
 
 struct ProgressDialog::Private
@@ -68,7 +68,17 @@ bool ProgressDialog::writingRows(qint64 rows, qint64 total)
     return step(text, int(rows), int(total));
 }
 
-bool ProgressDialog::step(const QString& text, int value, int maximum)
+bool ProgressDialog::readingRows()
+{
+    return step(tr("Lendo os dados..."), 0, 0, true);
+}
+
+bool ProgressDialog::savingFile()
+{
+    return step(tr("Gravando o arquivo..."), 0, 0);
+}
+
+bool ProgressDialog::step(const QString& text, int value, int maximum, bool now)
 {
     QProgressDialog& dialog = *d->dialog;
     dialog.setLabelText(text);
@@ -76,7 +86,8 @@ bool ProgressDialog::step(const QString& text, int value, int maximum)
         dialog.setRange(0, maximum);
     // A busy dialog (no maximum) still needs a changing value to show up.
     dialog.setValue(maximum == 0 ? (dialog.value() + 1) % 2 : value);
-    if (!dialog.isVisible() && !dialog.wasCanceled() && d->since.hasExpired(kShowAfterMilliseconds))
+    if (!dialog.isVisible() && !dialog.wasCanceled() &&
+        (now || d->since.hasExpired(kShowAfterMilliseconds)))
         dialog.show();
     QApplication::processEvents();
     return !dialog.wasCanceled();

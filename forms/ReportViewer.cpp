@@ -2,6 +2,7 @@
 
 #include "engine/Document.h"
 #include "engine/Error.h"
+#include "forms/ExceptionHandler.h"
 #include "forms/ProgressDialog.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace forms {
 
@@ -38,6 +40,12 @@ struct ReportViewer::Private
     QString status;
     bool generating = false;
     bool cancelled = false;
+    /// "Imprime" was pressed while the pages were still being laid out: the
+    /// print dialog opens as soon as the last one is.
+    bool printQueued = false;
+    /// The printer or file the clerk chose last, offered again next time.
+    QString printerName;
+    QString outputFile;
     PrintDialog printDialog;
     QPixmap cache;
     int cachedPage = -1;
@@ -108,11 +116,11 @@ bool ReportViewer::generate()
             d->pages = &soFar;
             if (soFar.pageCount() == 1) {
                 showPage(0);
-                setStatus(tr("Gerando página %1...").arg(1));
+                setStatus(generatingStatus(1));
                 QApplication::processEvents();
                 breath.restart();
             } else if (breath.hasExpired(kMillisecondsPerBreath)) {
-                setStatus(tr("Gerando página %1...").arg(soFar.pageCount()));
+                setStatus(generatingStatus(soFar.pageCount()));
                 QApplication::processEvents();
                 breath.restart();
             }
@@ -120,6 +128,7 @@ bool ReportViewer::generate()
         });
     d->pages = nullptr;
     if (!document) {
+        d->printQueued = false;
         d->page = -1;
         d->cachedPage = -1;
         viewport()->update();
@@ -131,7 +140,20 @@ bool ReportViewer::generate()
     // The page shown so far counted the pages so far: paint it again.
     d->cachedPage = -1;
     showPage(std::max(0, d->page));
+    if (std::exchange(d->printQueued, false)) {
+        // From the window's own loop: the run that laid out the pages has
+        // ended by then.
+        QTimer::singleShot(0, this, [this] { ExceptionHandler::run([this] { print(); }); });
+    }
     return true;
+}
+
+QString ReportViewer::generatingStatus(int pages) const
+{
+    const QString laying = tr("Gerando página %1...").arg(pages);
+    return d->printQueued
+               ? laying + u' ' + tr("A impressão começa quando a última página estiver pronta.")
+               : laying;
 }
 
 int ReportViewer::pageCount() const
@@ -335,14 +357,26 @@ bool ReportViewer::printDocument(const engine::Document& document, QPrinter& pri
 
 void ReportViewer::print()
 {
-    if (d->generating || (!d->document && !generate()))
+    // A click while the pages still come is kept, and the status line says so.
+    if (d->generating) {
+        d->printQueued = true;
+        setStatus(generatingStatus(pageCount()));
+        return;
+    }
+    if (!d->document && !generate())
         return;
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, *d->document);
+    if (!d->outputFile.isEmpty())
+        printer.setOutputFileName(d->outputFile);
+    else if (!d->printerName.isEmpty())
+        printer.setPrinterName(d->printerName);
     const bool accepted = d->printDialog ? d->printDialog(printer, pageCount())
                                          : execPrintDialog(printer, pageCount(), this);
     if (!accepted)
         return;
+    d->outputFile = printer.outputFileName();
+    d->printerName = d->outputFile.isEmpty() ? printer.printerName() : QString();
     setStatus(tr("Imprimindo..."));
     ProgressDialog progress(this, tr("Imprimindo"));
     if (!printDocument(*d->document, printer,

@@ -80,7 +80,10 @@ public:
     /// be written.
     static bool printDocument(const engine::Document& document, QPrinter& printer,
                               const PrintProgress& progress = {});
-    /// Prints the pages shown (running the report first when needed).
+    /// Prints the pages shown (running the report first when needed). While
+    /// the pages are still being laid out, the print waits for the last one
+    /// and the status text says so. The print dialog offers the printer or
+    /// file chosen last.
     void print();
 
 Q_SIGNALS:
@@ -94,6 +97,7 @@ protected:
 
 private:
     void setStatus(const QString& text);
+    QString generatingStatus(int pages) const;
     void showPage(int index);
     void layoutPage();
     double pixelsPerMicron() const;

@@ -5,6 +5,7 @@
 #include "forms/SpreadsheetOpener.h"
 #include "forms/XlsxWorkbook.h"
 
+#include "db/Error.h"
 #include "db/Query.h"
 
 #include <QApplication>
@@ -140,6 +141,16 @@ void openForReading(db::Query& query)
         query.open();
 }
 
+// Finishing a big workbook takes a while without a word in between: a
+// cancel clicked then is still honoured, up to the moment the file would
+// replace the target.
+bool finish(XlsxWorkbook& book, ProgressDialog& progress)
+{
+    if (!progress.savingFile())
+        return false;
+    return book.save([&progress] { return progress.savingFile(); });
+}
+
 // False when the clerk cancelled: the workbook is dropped unsaved.
 bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedColumns,
                             ProgressDialog& progress)
@@ -164,8 +175,7 @@ bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedCol
             return false;
     }
     widths.apply(book);
-    book.save();
-    return true;
+    return finish(book, progress);
 }
 
 // False when the clerk cancelled: the workbook is dropped unsaved, and
@@ -184,8 +194,7 @@ bool writeColumnTypedWorkbook(db::Query& query, const QString& path, ProgressDia
         if (row % kRowsPerStep == 0 && !progress.writingRows(row))
             return false;
     }
-    book.save();
-    return true;
+    return finish(book, progress);
 }
 
 auto waitCursor()
@@ -216,29 +225,32 @@ void SpreadsheetExport::exportar_excel(QWidget* window, db::Query& Q_Registro,
     ExportMessages::exported(window);
 }
 
-void SpreadsheetExport::exportar_excel2(QWidget* window, db::Query& Q_Registro,
+bool SpreadsheetExport::exportar_excel2(QWidget* window, db::Query& Q_Registro,
                                         const QString& caminho)
 {
-    // A database failure is no spreadsheet failure: it goes to the module's
-    // error handler with its own text.
-    {
-        const auto restore = waitCursor();
-        openForReading(Q_Registro);
-    }
     try {
         {
             const auto restore = waitCursor();
-            ProgressDialog progress(window, QCoreApplication::translate("forms::SpreadsheetExport",
-                                                                        "Exportar"));
+            ProgressDialog progress(
+                window, QCoreApplication::translate("forms::SpreadsheetExport", "Exportar"));
+            if (!Q_Registro.isOpen() && !progress.readingRows())
+                return false;
+            // A database failure is no spreadsheet failure: it goes to the
+            // module's error handler with its own text.
+            openForReading(Q_Registro);
             if (!writeColumnTypedWorkbook(Q_Registro, caminho, progress))
-                return;
+                return false;
         }
         if (ExportMessages::offerToOpen(window))
             SpreadsheetOpener::OpenSpreadsheet(window, caminho);
+        return true;
+    } catch (const db::Error&) {
+        throw;
     } catch (const std::exception& e) {
         // The clerk gets the system's one message; support gets the reason.
         qWarning("The spreadsheet %s was not written: %s", qUtf8Printable(caminho), e.what());
         ExportMessages::spreadsheetFailed(window);
+        return false;
     }
 }
 

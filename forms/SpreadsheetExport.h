@@ -47,9 +47,10 @@ public:
     /// cancelled export ends without a word and leaves no file. Offers to
     /// open the finished file (OpenSpreadsheet). Any failure of the file ends
     /// the export with its message box; nothing propagates. \a Q_Registro
-    /// may come closed: it is opened here first, and a database failure in
-    /// doing so propagates (db::Error) to the module's error handler.
-    static void exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
+    /// may come closed: it is opened here first, under the progress dialog,
+    /// and a database failure propagates (db::Error) to the module's error
+    /// handler. True when the file was written.
+    static bool exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
 };
 
 } // namespace forms

@@ -196,7 +196,9 @@ void TF_Preview::buildToolBar()
     VarnelComboBox1 = new QComboBox(Panel3);
     VarnelComboBox1->setObjectName(u"VarnelComboBox1"_s);
     VarnelComboBox1->setToolTip(tr("Zoom"));
-    VarnelComboBox1->setFixedWidth(124);
+    // As wide as its longest item in the window's language, never cut.
+    VarnelComboBox1->setMinimumWidth(124);
+    VarnelComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     VarnelComboBox1->setEditable(false);
     VarnelComboBox1->addItems({tr("Largura da Página"), tr("Página Inteira"), tr("Tamanho Normal"),
                                u"10%"_s, u"25%"_s, u"50%"_s, u"75%"_s, u"100%"_s, u"150%"_s});

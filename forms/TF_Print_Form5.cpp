@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -116,7 +117,8 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
     // The code field being edited checks its code before the report reads it;
     // a field that refused its code has said why, and the action would only
     // say it again.
-    if (QWidget* focused = focusWidget()) {
+    const QPointer<QWidget> focused = focusWidget();
+    if (focused) {
         const unsigned failures = ExceptionHandler::failures();
         focused->clearFocus();
         if (ExceptionHandler::failures() != failures)
@@ -126,8 +128,16 @@ void TF_Print_Form5::GuardedClick(QToolButton* button, const std::function<void(
         throw SilentAbort();
     BotaoClicado = true;
     const auto release = qScopeGuard([this] { BotaoClicado = false; });
-    if (action)
-        action(button);
+    try {
+        if (action)
+            action(button);
+    } catch (...) {
+        // A refusal that names no field leaves the cursor where the clerk
+        // was, not on the window's first control.
+        if (!focusWidget() && focused && focused->isEnabled() && focused->isVisible())
+            focused->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
 }
 
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 
@@ -42,8 +43,9 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     b_imprime->hide();
 
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
-    cxComboFormaExportar->setEditable(true);
-    cxComboFormaExportar->setInsertPolicy(QComboBox::NoInsert);
+    // A choice of two, never text: a path typed into it would otherwise
+    // become the format's name, and a name that matches no format a PDF.
+    cxComboFormaExportar->setEditable(false);
     cxComboFormaExportar->setGeometry(75, 74, 219, 21);
     caminho->setObjectName(QStringLiteral("caminho"));
     caminho->setGeometry(75, 104, 331, 21);
@@ -103,29 +105,38 @@ void TF_RelatorioExportar::b_arquivoClick(QObject*)
 
 int TF_RelatorioExportar::selectedFormat() const
 {
-    return cxComboFormaExportar->findText(cxComboFormaExportar->currentText(),
-                                          Qt::MatchFixedString);
+    return cxComboFormaExportar->currentIndex();
 }
 
 void TF_RelatorioExportar::B_LocalizaClick(QObject* Sender)
 {
     TF_Consult_Form5::B_LocalizaClick(Sender);
+    // After any message the clerk mends the path, not the format.
+    auto backToPath = qScopeGuard([this] {
+        caminho->setFocus(Qt::OtherFocusReason);
+        caminho->selectAll();
+    });
     if (caminho->text().isEmpty()) {
         MessageDialog::show(this, MessageDialog::Kind::Information,
                             tr("Não foi informado o caminho para salvar o arquivo. Por favor, "
                                "verifique!"));
-        caminho->setFocus();
         return;
     }
-    // Anything but "Excel", also a format typed that names no item, is PDF.
-    if (selectedFormat() != 0) {
+    bool written = false;
+    if (selectedFormat() == 1) {
         if (!ppRelatorio)
             throw std::logic_error("the export dialog was given no report");
-        PdfExport::exportar_pdf(this, *ppRelatorio, caminho->text() + QStringLiteral(".pdf"));
+        written =
+            PdfExport::exportar_pdf(this, *ppRelatorio, caminho->text() + QStringLiteral(".pdf"));
     } else {
         if (!Q_Registro)
             throw std::logic_error("the export dialog was given no query");
-        SpreadsheetExport::exportar_excel2(this, *Q_Registro, caminho->text());
+        written = SpreadsheetExport::exportar_excel2(this, *Q_Registro, caminho->text());
+    }
+    // The file is where the clerk wanted it: the dialog has done its work.
+    if (written) {
+        backToPath.dismiss();
+        accept();
     }
 }
 

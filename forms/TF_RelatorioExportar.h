@@ -21,8 +21,9 @@ namespace forms {
 /// The export dialog: the clerk picks a format ("Excel" or "PDF") and a file,
 /// and "&Salvar" writes the rows of a query as a spreadsheet
 /// (SpreadsheetExport::exportar_excel2, the path as typed) or a report as a
-/// PDF file (PdfExport::exportar_pdf, the path followed by ".pdf"). It stays
-/// open after a save, for another format or file, until the clerk leaves.
+/// PDF file (PdfExport::exportar_pdf, the path followed by ".pdf"). It closes
+/// once the file is written; after a refusal, a failure or a cancel it stays
+/// open with the cursor in the path, for the clerk to mend it.
 class FORMS_EXPORT TF_RelatorioExportar : public TF_Consult_Form5
 {
     Q_OBJECT
@@ -63,7 +64,7 @@ protected:
     QFileDialog* SaveDialog1;
 
 private:
-    /// The item the format's text names, letter case ignored; -1 for none.
+    /// The chosen format: 0 "Excel", 1 "PDF".
     int selectedFormat() const;
 };
 

@@ -142,7 +142,7 @@ void XlsxWorkbook::setColumnWidth(int sheet, int column, double width)
                                   nullptr));
 }
 
-void XlsxWorkbook::save()
+bool XlsxWorkbook::save(const std::function<bool()>& proceed)
 {
     if (!d->workbook)
         throw ExportError(tr("Não foi possível gravar o arquivo %1").arg(d->target));
@@ -158,6 +158,10 @@ void XlsxWorkbook::save()
         QFile::remove(d->temporary);
         throw;
     }
+    if (proceed && !proceed()) {
+        QFile::remove(d->temporary);
+        return false;
+    }
     if (QFile::exists(d->target))
         QFile::setPermissions(d->temporary, QFile::permissions(d->target));
     // rename() replaces the target in one step: readers see the old file or
@@ -168,6 +172,7 @@ void XlsxWorkbook::save()
         throw ExportError(tr("Não foi possível gravar o arquivo %1: %2")
                               .arg(d->target, QString::fromLocal8Bit(std::strerror(error))));
     }
+    return true;
 }
 
 double XlsxWorkbook::defaultColumnWidth()

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace forms {
@@ -44,8 +45,11 @@ public:
     /// The width of \a column in characters, as spreadsheet programs count it.
     void setColumnWidth(int sheet, int column, double width);
 
-    /// Writes the workbook and moves it onto the target path.
-    void save();
+    /// Writes the workbook and moves it onto the target path. \a proceed,
+    /// when given, is asked once the file is whole and before it is moved:
+    /// false (the clerk cancelled while it was written) removes it and
+    /// leaves the target as it was; save() then returns false.
+    bool save(const std::function<bool()>& proceed = {});
 
     /// The width of a column nobody has set.
     static double defaultColumnWidth();

@@ -1,5 +1,6 @@
 #include "host/InitDbCommand.h"
 #include "host/RenderCommand.h"
+#include "host/ScanCommand.h"
 #include "host/SqlCommand.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,9 @@ const char usage[] = "usage: expedicao init-db FILE [--boxes N] [--variant N] [-
                      "[--param NAME=VALUE ...]\n"
                      "       expedicao render --db FILE [--sql] [--csv OUT] [--pdf OUT] [--print]\n"
                      "                        [filters and options]\n"
+                     "       expedicao scan --db FILE --romaneio N [--station NAME] [--input FILE|-]\n"
+                     "                      [--finish REASON] [--pdf OUT] [--csv OUT]\n"
+                     "       expedicao labels --db FILE --romaneio N --pdf OUT\n"
                      "       expedicao --help | --version\n";
 
 const char commands[] =
@@ -24,6 +28,9 @@ const char commands[] =
     "  sql      run one statement of the module's Oracle SQL on an embedded server\n"
     "  render   fill the shipping-check report without a screen and list its query,\n"
     "           write its rows as CSV, write it as PDF or print it\n"
+    "  scan     check a packing list's boxes against their label scans, stored as they come,\n"
+    "           with the discrepancy report as PDF or CSV\n"
+    "  labels   print a packing list's box labels with their GS1-128 barcodes to a PDF file\n"
     "\n"
     "`expedicao COMMAND --help` lists a command's options; the manual is expedicao(1).\n";
 
@@ -77,6 +84,25 @@ int main(int argc, char** argv)
         }
         // The report draws pages: its command makes its own (GUI) application object.
         return host::runRenderCommand(argc, argv);
+    }
+    // The loading check draws pages and barcodes too.
+    struct LoadingCommand
+    {
+        const char* name;
+        QString (*usage)();
+        int (*run)(int, char**);
+    };
+    for (const LoadingCommand& c : {LoadingCommand{"scan", host::scanUsage, host::runScanCommand},
+                                    LoadingCommand{"labels", host::labelsUsage, host::runLabelsCommand}}) {
+        const auto& [name, usage, run] = c;
+        if (argc < 2 || std::strcmp(argv[1], name) != 0)
+            continue;
+        if (asksForHelp(argc, argv)) {
+            std::fputs(usage().toLocal8Bit().constData(), stdout);
+            std::fputs("\n", stdout);
+            return 0;
+        }
+        return run(argc, argv);
     }
     using Command = int (*)(const QStringList&, QTextStream&, QTextStream&);
     Command command = nullptr;

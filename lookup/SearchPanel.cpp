@@ -2,6 +2,7 @@
 
 #include "forms/QueryTableModel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -139,10 +140,26 @@ void SearchPanel::setWordMenu(QAction* search)
     Word_Search->installEventFilter(this);
 }
 
+void SearchPanel::setGrid(QAbstractItemView* grid)
+{
+    grid_ = grid;
+    // The case options are seldom changed: the rows come right after the word.
+    QWidget::setTabOrder(Word_Search, grid);
+    Word_Search->installEventFilter(this);
+}
+
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key =
         event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == Word_Search && grid_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && grid_->model() &&
+        grid_->model()->rowCount() > 0) {
+        if (!grid_->currentIndex().isValid())
+            grid_->setCurrentIndex(grid_->model()->index(0, 0));
+        grid_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     if (watched == Word_Search && wordMenu_ && key) {
         const int pressed = static_cast<QKeyEvent*>(event)->key();
         if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QList>
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
@@ -46,6 +47,10 @@ public:
     /// instead of reaching the window, whose Enter confirms the row.
     void setWordMenu(QAction* search);
 
+    /// The rows the word searches: Tab and Down from the word go straight
+    /// to them, Down on the row under the cursor (the first when none).
+    void setGrid(QAbstractItemView* grid);
+
     void addLeading(QWidget* widget);
     void addTrailing(QWidget* widget);
     void retranslateUi();
@@ -63,6 +68,7 @@ protected:
 private:
     QHBoxLayout* row_;
     QAction* wordMenu_ = nullptr;
+    QAbstractItemView* grid_ = nullptr;
 };
 
 } // namespace lookup

@@ -31,6 +31,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 {
     setObjectName(u"F_PesquisaGlobal2"_s);
     Body->insertWidget(0, Panel1);
+    Panel1->setGrid(Grid);
     B_Pesquisa->setObjectName(u"B_Pesquisa"_s);
     B_Pesquisa->setAutoDefault(false);
     Panel1->addLeading(B_Pesquisa);

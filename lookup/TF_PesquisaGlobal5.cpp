@@ -39,6 +39,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 {
     setObjectName(u"F_PesquisaGlobal5"_s);
     Body->insertWidget(0, Panel1);
+    Panel1->setGrid(Grid);
     B_Localiza->setEnabled(false);
 
     Localizar1->setObjectName(u"Localizar1"_s);

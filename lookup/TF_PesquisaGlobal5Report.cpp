@@ -99,6 +99,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
 {
     setObjectName(u"F_PesquisaGlobal5Report"_s);
     Body->insertWidget(0, Panel1);
+    Panel1->setGrid(Grid);
     B_Localiza->setEnabled(false);
 
     pnlAtivo->setObjectName(u"pnlAtivo"_s);

@@ -323,6 +323,17 @@ void TCF_RExpedicao::retranslateUi()
     cbLoteAbate->setText(tr("Lote de Abate"));
     for (QLabel* between : std::as_const(rangeLabels_))
         between->setText(tr("a"));
+    // A date refused names its field: the filter and which end of it.
+    const std::pair<QCheckBox*, std::pair<DateEdit*, DateEdit*>> ranges[] = {
+        {cbProducao, {VarnelDateTimeEdit1, VarnelDateTimeEdit2}},
+        {CbEtiqueta, {cxDateEtiquetaInicial, cxDateEtiquetaFinal}},
+        {cbMovimento, {VarnelDateTimeEdit3, VarnelDateTimeEdit4}},
+        {cbFaturamento, {VarnelDateTimeEdit5, VarnelDateTimeEdit6}},
+    };
+    for (const auto& [box, range] : ranges) {
+        range.first->setCaption(tr("%1, data inicial").arg(box->text()));
+        range.second->setCaption(tr("%1, data final").arg(box->text()));
+    }
     rgTipoImpressaoNovo->setTitle(tr("Tipo de Impressão"));
     rgTipoImpressaoNovo->setItemText(0, tr("Analítico"));
     rgTipoImpressaoNovo->setItemText(1, tr("Sintético"));

@@ -20,9 +20,10 @@ TCF_RExpedicaoLinhas::TCF_RExpedicaoLinhas(QWidget* owner)
     SpeedButton1->setFixedWidth(110);
     resize(420, 360);
     DBGrid1->setObjectName(u"DBGrid1"_s);
-    // Ctrl and Shift with the mouse or the arrows mark several lines.
+    // Each line is marked on its own: a click or Space marks or unmarks the
+    // line under it, and the arrows move without losing the marks made.
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->setSelectionMode(QAbstractItemView::MultiSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(false);

@@ -150,6 +150,8 @@ private:
                       const QString& whenZero);
     const FilterEntry* filterOfField(const QWidget* field) const;
     void refuseCode(controls::TNumEdit* field, const QString& text);
+    /// The cursor back in \a field, its code selected for retyping.
+    void takeFocusBack(controls::TNumEdit* field);
     void B_RegiaoClick(QObject* Sender);
     void B_RomaneioClick(QObject* Sender);
     void B_PedidoClick(QObject* Sender);

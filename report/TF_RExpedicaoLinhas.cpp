@@ -94,12 +94,41 @@ void TF_RExpedicaoLinhas::FormShow(QObject* Sender)
     current = this;
     d->rows.reopen();
     DBGrid1->clearSelection();
+    markLinesOfField();
     QHeaderView* header = DBGrid1->horizontalHeader();
     header->resizeSection(0, 60);
     header->resizeSection(2, 60);
     if (header->count() > 1)
         header->setSectionResizeMode(1, QHeaderView::Stretch); // the description
     DBGrid1->setFocus();
+}
+
+// The lines the filter holds already show marked, so that the clerk adds to
+// them or takes some away instead of marking them all again.
+void TF_RExpedicaoLinhas::markLinesOfField()
+{
+    if (!sEdit1_)
+        return;
+    QStringList inField = sEdit1_->text().split(u',', Qt::SkipEmptyParts);
+    for (QString& code : inField)
+        code = code.trimmed();
+    const int code = codeColumn();
+    QItemSelection marked;
+    for (int row = 0; row < d->rows.rowCount(); ++row) {
+        if (inField.contains(d->rows.value(row, code).toString()))
+            marked.select(d->columns.index(row, 0),
+                          d->columns.index(row, d->columns.columnCount() - 1));
+    }
+    DBGrid1->selectionModel()->select(marked, QItemSelectionModel::Select);
+}
+
+int TF_RExpedicaoLinhas::codeColumn() const
+{
+    int code = 0;
+    while (code < d->rows.columnCount() &&
+           d->rows.fieldName(code).compare(u"CODIGO_LINHA"_s, Qt::CaseInsensitive) != 0)
+        ++code;
+    return code;
 }
 
 void TF_RExpedicaoLinhas::SpeedButton1Click(QObject*)
@@ -113,10 +142,7 @@ void TF_RExpedicaoLinhas::SpeedButton2Click(QObject*)
 {
     QStringList codes;
     const QItemSelectionModel* marks = DBGrid1->selectionModel();
-    int code = 0;
-    while (code < d->rows.columnCount() &&
-           d->rows.fieldName(code).compare(u"CODIGO_LINHA"_s, Qt::CaseInsensitive) != 0)
-        ++code;
+    const int code = codeColumn();
     for (int row = 0; row < d->rows.rowCount(); ++row) {
         if (marks->isRowSelected(row, {}))
             codes << d->rows.value(row, code).toString();

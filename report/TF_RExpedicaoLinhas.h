@@ -20,8 +20,9 @@ namespace report {
 /// lines for the report window's product-line filter. Every line of every
 /// company is listed by description; "&Ok" writes the codes of the marked
 /// lines, in list order and joined by ",", into the report window's `sEdit1`
-/// and closes; "&Sair" and Esc close without touching it. Nothing is marked
-/// when the window opens, whatever `sEdit1` holds.
+/// and closes; "&Sair" and Esc close without touching it. The lines whose
+/// codes `sEdit1` holds show marked when the window opens; a click or Space
+/// marks or unmarks one line and keeps the others.
 class REPORT_EXPORT TF_RExpedicaoLinhas : public TCF_RExpedicaoLinhas
 {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     db::Query& Q_Linhas();
 
 protected:
-    /// Reopens Q_Linhas, with no line marked.
+    /// Reopens Q_Linhas, with the lines of the field marked.
     void FormShow(QObject* Sender) override;
     /// Marks every line.
     void SpeedButton1Click(QObject* Sender);
@@ -44,6 +45,9 @@ protected:
     void SpeedButton2Click(QObject* Sender);
 
 private:
+    void markLinesOfField();
+    int codeColumn() const;
+
     struct Private;
     std::unique_ptr<Private> const d;
     QPointer<QLineEdit> sEdit1_;

@@ -246,11 +246,17 @@ void TF_RExpedicao::showCodeName(FilterLookup lookup, controls::TNumEdit* field,
         return;
     }
     // A packing list or order without shipped items stops here, with its
-    // message: the label keeps its text and the number stays.
-    if (lookup == FilterLookup::PackingList)
-        CheckShippedItems(double(code), 0);
-    else if (lookup == FilterLookup::Order)
-        CheckShippedItems(0, double(code));
+    // message: the label keeps its text, the number stays, and the cursor
+    // goes back to it.
+    try {
+        if (lookup == FilterLookup::PackingList)
+            CheckShippedItems(double(code), 0);
+        else if (lookup == FilterLookup::Order)
+            CheckShippedItems(0, double(code));
+    } catch (const forms::SilentAbort&) {
+        takeFocusBack(field);
+        throw;
+    }
     // A code the user may not see is named like one that does not exist.
     db::Connection& connection = session::dataBase();
     const bool offered = FilterLookups::offers(connection, lookup, lookupContext(), code);
@@ -270,10 +276,15 @@ void TF_RExpedicao::refuseCode(controls::TNumEdit* field, const QString& text)
     refusingField_ = field;
     const auto done = qScopeGuard([this] { refusingField_ = nullptr; });
     message(forms::MessageDialog::Kind::Warning, text);
+    takeFocusBack(field);
+    throw forms::SilentAbort();
+}
+
+void TF_RExpedicao::takeFocusBack(controls::TNumEdit* field)
+{
     QApplication::setActiveWindow(this);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
-    throw forms::SilentAbort();
 }
 
 void TF_RExpedicao::nEdit1Exit(QObject*)

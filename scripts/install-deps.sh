@@ -13,6 +13,7 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc
   libxlsxwriter-dev zlib1g-dev
   poppler-utils fonts-liberation2 python3-openpyxl
+  libzint-dev libzxing-dev zxing-cpp-tools
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf libcups2-dev
   qt6-translations-l10n

@@ -1,5 +1,7 @@
 #include "server/PlantCatalog.h"
 
+#include "labels/ElementString.h"
+
 namespace server {
 
 namespace {
@@ -272,6 +274,12 @@ std::span<const PlantCatalog::SalesTeam> PlantCatalog::teams()
 std::span<const PlantCatalog::Line> PlantCatalog::lines()
 {
     return lineList;
+}
+
+QString PlantCatalog::gtin(int code)
+{
+    return labels::ElementString::gtin14(
+        QStringLiteral("789100") + QString::number(code).rightJustified(6, u'0'), 9);
 }
 
 std::span<const PlantCatalog::Product> PlantCatalog::products()

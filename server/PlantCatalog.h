@@ -78,6 +78,10 @@ public:
     static std::span<const SalesTeam> teams();
     static std::span<const Line> lines();
     static std::span<const Product> products();
+    /// The GTIN-14 of variable measure (indicator 9) that the plant's labels
+    /// carry for the product \a code: the plant's company prefix 789100
+    /// and the code in six digits.
+    static QString gtin(int code);
     static std::span<const QStringView> firstNames();
     static std::span<const QStringView> surnames();
     static std::span<const QStringView> customerNames();

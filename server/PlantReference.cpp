@@ -342,12 +342,15 @@ void PlantReference::writeProducts(PlantModel& model)
     PlantTable& produto = table(u"ZETRA_VEN.PRODUTO"_s,
                                 {u"SEQUENCIAL_PRODUTO"_s, u"CODIGO_PRODUTO"_s, u"DESCRICAO"_s,
                                  u"TIPO_PECA"_s, u"TIPO_CLASSIFICACAO"_s, u"SEQUENCIAL_LINHA"_s});
+    PlantTable& gtin =
+        table(u"ZETRA_VEN.PRODUTO_GTIN"_s, {u"SEQUENCIAL_PRODUTO"_s, u"GTIN"_s});
     const auto catalogue = PlantCatalog::products();
     std::vector<double> domestic, exported;
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const PlantCatalog::Product& p = catalogue[i];
         produto.insert({qint64(i + 1), p.code, p.description.toString(), p.pieceType,
                         p.classification.toString(), qint64(p.line + 1)});
+        gtin.insert({qint64(i + 1), PlantCatalog::gtin(p.code)});
         model.products.push_back({qint64(i + 1), &p, qint64(i + 1), {}});
         domestic.push_back(p.exportOnly ? 0 : p.popularity);
         exported.push_back(p.exportOnly ? p.popularity : 0);

@@ -4,6 +4,8 @@
 #include "server/PlantRandom.h"
 #include "server/PlantTime.h"
 
+#include "labels/ElementString.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +65,14 @@ struct PlantShipments::Load
 
 // An order item being served: the boxes of one item mostly come from the
 // same production day.
+// What the entry lot of a box put on its label besides weight and box
+// number: its expiry day and the production table (the lot) that packed it.
+struct PlantShipments::Label
+{
+    qint64 expiry = 0; ///< 0: the box has no entry lot
+    db::Value table;
+};
+
 struct PlantShipments::Item
 {
     qint64 id = 0;
@@ -91,6 +101,7 @@ PlantShipments::PlantShipments(db::Connection& c, PlantRandom& random, const Pla
                       {u"ID_ITEM_PEDIDO_LOTE"_s, u"SEQUENCIAL_ITEM_PEDIDO"_s,
                        u"SEQUENCIAL_PRODUTO"_s, u"NUMERO_CAIXA"_s, u"PESO"_s, u"QUANTIDADE"_s,
                        u"DATA_PRODUCAO"_s, u"DATA_MOVIMENTACAO"_s, u"ID_ITEM_PRATELEIRA"_s}),
+      etiquetaCaixa_(c, u"ZETRA_PCP.ETIQUETA_CAIXA"_s, {u"NUMERO_CAIXA"_s, u"ETIQUETA_GS1"_s}),
       loteEntrada_(c, u"ZETRA_PCP.LOTE_ENTRADA"_s,
                    {u"ID_LOTE_ENTRADA"_s, u"ID_ITEM_PEDIDO_LOTE"_s, u"ID_ITEM_TABELA_PCP"_s,
                     u"SEQUENCIAL_PRODUTO"_s, u"ORIGEM"_s, u"DATA_IMPRESSA"_s, u"DATA_ETIQUETA"_s,
@@ -118,7 +129,7 @@ PlantGenerator::TableRows PlantShipments::rows() const
     PlantGenerator::TableRows rows;
     for (const PlantTable* t :
          {&loteAbate_, &registroAbate_, &tabelaPcp_, &itemTabelaPcp_, &romaneio_, &pedido_,
-          &itemPedido_, &notaSaida_, &itemPedidoLote_, &loteEntrada_, &quarteio_})
+          &itemPedido_, &notaSaida_, &itemPedidoLote_, &etiquetaCaixa_, &loteEntrada_, &quarteio_})
         rows.emplace_back(t->name(), t->rows());
     return rows;
 }
@@ -304,12 +315,32 @@ void PlantShipments::box(Load& load, Item& item)
     const int pieces = int(random_.between(kind.minPieces, kind.maxPieces));
     const db::Value slot =
         random_.chance(0.7) ? db::Value(random_.pick(model_.shelfSlots)) : db::Value();
-    itemPedidoLote_.insert({id, item.id, model_.products[shipped].seq,
-                            boxNumber(produced, id, kind.pieceType, plant), weight, pieces,
-                            PlantTime::text(produced), PlantTime::text(load.clock), slot});
+    const QString number = boxNumber(produced, id, kind.pieceType, plant);
     ++boxesWritten_;
-    if (random_.chance(0.97))
-        entryLot(load, id, shipped, produced, weight, pieces);
+    const Label label = random_.chance(0.97)
+                            ? entryLot(load, id, shipped, produced, weight, pieces)
+                            : Label{};
+    itemPedidoLote_.insert({id, item.id, model_.products[shipped].seq, number, weight, pieces,
+                            PlantTime::text(produced), PlantTime::text(load.clock), slot});
+    etiquetaCaixa_.insert({number, elementString(kind, number, weight, produced, label)});
+}
+
+// The GS1 element string printed on the box: the product's GTIN, the net
+// weight, production day, expiry day and lot when the box has an entry lot,
+// and the box number as serial.
+QString PlantShipments::elementString(const PlantCatalog::Product& kind, const QString& number,
+                                      double weight, qint64 productionDay, const Label& label)
+{
+    using labels::ElementString;
+    std::vector<labels::Element> e{{u"01"_s, PlantCatalog::gtin(kind.code)},
+                                   {u"3102"_s, ElementString::weightHundredths(weight)},
+                                   {u"11"_s, PlantTime::yymmdd(productionDay)}};
+    if (label.expiry)
+        e.push_back({u"17"_s, PlantTime::yymmdd(label.expiry)});
+    if (!label.table.isNull())
+        e.push_back({u"10"_s, QString::number(label.table.toInt())});
+    e.push_back({u"21"_s, number});
+    return ElementString::transmitted(e);
 }
 
 QString PlantShipments::boxNumber(qint64 productionDay, qint64 box, int pieceType,
@@ -323,9 +354,10 @@ QString PlantShipments::boxNumber(qint64 productionDay, qint64 box, int pieceTyp
     return n + plant;
 }
 
-void PlantShipments::entryLot(const Load& load, qint64 box, std::size_t product,
-                              qint64 productionDay, double weight, int pieces)
+PlantShipments::Label PlantShipments::entryLot(const Load& load, qint64 box, std::size_t product,
+                                               qint64 productionDay, double weight, int pieces)
 {
+    Label label;
     const PlantModel::Product& p = model_.products[product];
     const PlantCatalog::Product& kind = *p.kind;
     const bool quarter = isQuarter(kind);
@@ -336,7 +368,7 @@ void PlantShipments::entryLot(const Load& load, qint64 box, std::size_t product,
     const qint64 lot = nextEntryLot_++;
     const db::Value tableItem = bought || quarter || kind.pieceType == 5
                                     ? db::Value()
-                                    : productionItem(load, productionDay, slaughterDay, p.seq);
+                                    : productionItem(load, productionDay, slaughterDay, p.seq, label.table);
     // A quarter's label has no slaughter date: its code comes from the lot.
     const db::Value slaughtered =
         quarter  ? db::Value()
@@ -353,18 +385,22 @@ void PlantShipments::entryLot(const Load& load, qint64 box, std::size_t product,
                          quarter ? 0.25 : grams(random_.real(0.6, 1.4)), pieces});
     if (!bought)
         quarteio_.insert({nextQuartering_++, lot, slaughterRecord(slaughterDay), p.quarterSeq});
+    label.expiry = productionDay + kind.shelfLifeDays * day;
+    return label;
 }
 
 db::Value PlantShipments::productionItem(const Load& load, qint64 productionDay,
-                                         qint64 slaughterDay, qint64 productSeq)
+                                         qint64 slaughterDay, qint64 productSeq,
+                                         db::Value& table)
 {
     // One deboning table per company and day, one item per product on it.
     const qint64 tableKey = load.company->code * 1000000 + productionDay / day;
-    auto [table, newTable] = productionTables_.try_emplace(tableKey, nextProductionTable_);
+    auto [tableId, newTable] = productionTables_.try_emplace(tableKey, nextProductionTable_);
     if (newTable)
         tabelaPcp_.insert({nextProductionTable_++,
                            u"Desossa "_s + PlantTime::ddmmyyyy(productionDay), load.company->code});
-    const qint64 itemKey = table->second * 1000 + productSeq;
+    table = db::Value(tableId->second);
+    const qint64 itemKey = tableId->second * 1000 + productSeq;
     auto [item, newItem] = productionItems_.try_emplace(itemKey, nextProductionItem_);
     if (newItem) {
         // Some items were given a traceability code when they were packed:
@@ -374,7 +410,7 @@ db::Value PlantShipments::productionItem(const Load& load, qint64 productionDay,
                 ? db::Value(QString::number(load.company->sif) + PlantTime::ddmmyy(slaughterDay) +
                             letter(u'A', random_.below(3)) + digits(random_.between(1, 999), 3))
                 : db::Value();
-        itemTabelaPcp_.insert({nextProductionItem_++, table->second, code});
+        itemTabelaPcp_.insert({nextProductionItem_++, tableId->second, code});
     }
     return item->second;
 }

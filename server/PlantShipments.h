@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/PlantCatalog.h"
 #include "server/PlantGenerator.h"
 #include "server/PlantTable.h"
 
@@ -48,10 +49,13 @@ private:
     void box(Load& load, Item& item);
     qint64 productionDay(const Load& load, Item& item, std::size_t product);
     QString boxNumber(qint64 productionDay, qint64 box, int pieceType, const QString& plant);
-    void entryLot(const Load& load, qint64 box, std::size_t product, qint64 productionDay,
-                  double weight, int pieces);
+    struct Label;
+    Label entryLot(const Load& load, qint64 box, std::size_t product, qint64 productionDay,
+                   double weight, int pieces);
     db::Value productionItem(const Load& load, qint64 productionDay, qint64 slaughterDay,
-                             qint64 productSeq);
+                             qint64 productSeq, db::Value& table);
+    static QString elementString(const PlantCatalog::Product& kind, const QString& number,
+                                 double weight, qint64 productionDay, const Label& label);
     qint64 slaughterRecord(qint64 slaughterDay);
     void writeSlaughterDay(qint64 day, std::vector<qint64>& records);
     QString plate();
@@ -63,7 +67,7 @@ private:
     const qint64 boxes_;
     PlantGenerator::Progress progress_;
 
-    PlantTable romaneio_, pedido_, itemPedido_, notaSaida_, itemPedidoLote_, loteEntrada_,
+    PlantTable romaneio_, pedido_, itemPedido_, notaSaida_, itemPedidoLote_, etiquetaCaixa_, loteEntrada_,
         tabelaPcp_, itemTabelaPcp_, quarteio_, loteAbate_, registroAbate_;
 
     // Keys start in ranges of their own, as the ERP's sequences do, so that a

@@ -339,3 +339,53 @@ CREATE INDEX "ZETRA_VEN.ROMANEIO_I_EMPRESA" ON "ZETRA_VEN.ROMANEIO" (CODIGO_EMPR
 CREATE INDEX "ZETRA_PEC.LOTE_ABATE_I_NUMERO" ON "ZETRA_PEC.LOTE_ABATE" (NUMERO_LOTE, DATA_ABATE);
 CREATE INDEX "ZETRA_PEC.REGISTRO_ABATE_I_LOTE" ON "ZETRA_PEC.REGISTRO_ABATE" (ID_LOTE_ABATE);
 CREATE INDEX "ZETRA_PCP.QUARTEIO_I_REGISTRO" ON "ZETRA_PCP.QUARTEIO" (ID_REGISTRO_ABATE, ID_LOTE_ENTRADA);
+
+-- What the plant's labels carry: each product's GTIN of variable measure,
+-- and the GS1 element string printed on each box (with 0x1D after data of
+-- variable length, as a scanner sends it back).
+CREATE TABLE "ZETRA_VEN.PRODUTO_GTIN" (
+    SEQUENCIAL_PRODUTO NUMBER PRIMARY KEY,
+    GTIN VARCHAR2(14)
+);
+CREATE TABLE "ZETRA_PCP.ETIQUETA_CAIXA" (
+    NUMERO_CAIXA VARCHAR2(30) PRIMARY KEY,
+    ETIQUETA_GS1 VARCHAR2(120)
+);
+
+-- Loading checks at the dock: each check of a packing list, who started it at
+-- which station, when it started and ended, its state (A open, F finished)
+-- and the reason it was finished with boxes missing. Two stations loading one
+-- truck share the open check of its packing list.
+CREATE TABLE "ZETRA_VEN.CONFERENCIA_CARGA" (
+    ID_CONFERENCIA NUMBER PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(4,0),
+    SEQUENCIAL_ROMANEIO NUMBER,
+    USUARIO VARCHAR2(30),
+    ESTACAO VARCHAR2(60),
+    INICIO DATE,
+    FIM DATE,
+    SITUACAO VARCHAR2(1),
+    MOTIVO VARCHAR2(400)
+);
+CREATE INDEX "ZETRA_VEN.CONFERENCIA_CARGA_I_ROMANEIO" ON "ZETRA_VEN.CONFERENCIA_CARGA" (SEQUENCIAL_ROMANEIO, SITUACAO);
+
+-- Every scan of a check, stored before its result is shown, numbered in the
+-- order the stations stored them, with what the scanner sent, the box it
+-- named, its result and the weight it read. A station that finds its number
+-- taken reads the scans before it again: a box scanned at two stations counts
+-- once. An undo is a row of its own (result DF) naming the scan it takes
+-- back: nothing is ever deleted.
+CREATE TABLE "ZETRA_VEN.CONFERENCIA_LEITURA" (
+    ID_CONFERENCIA NUMBER,
+    SEQUENCIA NUMBER,
+    DATA_LEITURA DATE,
+    USUARIO VARCHAR2(30),
+    ESTACAO VARCHAR2(60),
+    TEXTO_LIDO VARCHAR2(400),
+    NUMERO_CAIXA VARCHAR2(30),
+    RESULTADO VARCHAR2(2),
+    DETALHE VARCHAR2(400),
+    PESO_LIDO NUMBER(12,3),
+    SEQUENCIA_DESFEITA NUMBER,
+    PRIMARY KEY (ID_CONFERENCIA, SEQUENCIA)
+);

@@ -37,6 +37,12 @@ Please check that one of them is installed!</translation>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+Verifique se a pasta existe, se há espaço livre e se o seu usuário pode gravar nela.</source>
+        <translation>The file %1 could not be written.
+Check that the folder exists, that there is free space and that your user may write to it.</translation>
+    </message>
 </context>
 <context>
     <name>forms::MessageDialog</name>
@@ -122,6 +128,14 @@ Please check that one of them is installed!</translation>
         <source>%1 linhas</source>
         <translation>%1 rows</translation>
     </message>
+    <message>
+        <source>Lendo os dados...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Gravando o arquivo...</source>
+        <translation>Writing the file...</translation>
+    </message>
 </context>
 <context>
     <name>forms::ReportViewer</name>
@@ -148,6 +162,10 @@ Please check that one of them is installed!</translation>
     <message>
         <source>Imprimindo</source>
         <translation>Printing</translation>
+    </message>
+    <message>
+        <source>A impressão começa quando a última página estiver pronta.</source>
+        <translation>Printing starts when the last page is ready.</translation>
     </message>
 </context>
 <context>

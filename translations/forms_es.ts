@@ -37,6 +37,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+Verifique se a pasta existe, se há espaço livre e se o seu usuário pode gravar nela.</source>
+        <translation>No fue posible grabar el archivo %1.
+Verifique si la carpeta existe, si hay espacio libre y si su usuario puede grabar en ella.</translation>
+    </message>
 </context>
 <context>
     <name>forms::MessageDialog</name>
@@ -122,6 +128,14 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>%1 linhas</source>
         <translation>%1 filas</translation>
     </message>
+    <message>
+        <source>Lendo os dados...</source>
+        <translation>Leyendo los datos...</translation>
+    </message>
+    <message>
+        <source>Gravando o arquivo...</source>
+        <translation>Grabando el archivo...</translation>
+    </message>
 </context>
 <context>
     <name>forms::ReportViewer</name>
@@ -148,6 +162,10 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Imprimindo</source>
         <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>A impressão começa quando a última página estiver pronta.</source>
+        <translation>La impresión comienza cuando la última página esté lista.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>report::DateEdit</name>
+    <message>
+        <source>dd/mm/aaaa</source>
+        <translation>dd/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>dd/mm/aaaa hh:mm</source>
+        <translation>dd/mm/aaaa hh:mm</translation>
+    </message>
+    <message>
+        <source>%1: a data &quot;%2&quot; não existe. Digite o dia como %3.</source>
+        <translation>%1: la fecha &quot;%2&quot; no existe. Escriba el día como %3.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>report::ShippingCheckRun</name>
     <message>
         <source>Atenção! O Romaneio ou Pedido não possui itens expedidos. Por favor, verifique!</source>
@@ -129,6 +148,14 @@
     <message>
         <source>Recolhimento</source>
         <translation>Retirada</translation>
+    </message>
+    <message>
+        <source>%1, data inicial</source>
+        <translation>%1, fecha inicial</translation>
+    </message>
+    <message>
+        <source>%1, data final</source>
+        <translation>%1, fecha final</translation>
     </message>
 </context>
 <context>

@@ -743,6 +743,8 @@ private:
             }
             if (t.isWord(u"CASE"))
                 return caseExpr();
+            if (t.isWord(u"DATE") && peek(1).kind == K::String)
+                return dateLiteral();
             if (isReserved(t))
                 fail(QStringLiteral("ORA-00936: missing expression"));
         }
@@ -779,6 +781,8 @@ private:
         }
         if (e->names.size() == 1 && e->names[0].text == u"EXTRACT")
             return extractArgs(std::move(e));
+        if (e->names.size() == 1 && e->names[0].text == u"CAST")
+            return castArgs(std::move(e));
         if (acceptWord(u"DISTINCT"))
             e->distinct = true;
         else
@@ -808,6 +812,49 @@ private:
         e->args.push_back(std::move(field));
         expectWord(u"FROM", "ORA-00907: missing right parenthesis");
         e->args.push_back(expr());
+        expectSymbol(u")", "ORA-00907: missing right parenthesis");
+        return e;
+    }
+
+    // DATE 'YYYY-MM-DD': a DATE at midnight, read as TO_DATE with that model.
+    ExprPtr dateLiteral()
+    {
+        auto e = make(Expr::Kind::Call, cur().offset);
+        advance();
+        e->names.push_back({QStringLiteral("TO_DATE"), false});
+        e->hasParens = true;
+        auto text = make(Expr::Kind::String, cur().offset);
+        text->text = advance().text;
+        auto model = make(Expr::Kind::String, text->offset);
+        model->text = QStringLiteral("YYYY-MM-DD");
+        e->args.push_back(std::move(text));
+        e->args.push_back(std::move(model));
+        return e;
+    }
+
+    // CAST(value AS type[(length[, scale])]): the type's name (in capitals)
+    // and its numbers follow the value as arguments.
+    ExprPtr castArgs(ExprPtr e)
+    {
+        e->args.push_back(expr());
+        expectWord(u"AS", "ORA-00905: missing keyword");
+        if (cur().kind != K::Identifier)
+            fail(QStringLiteral("ORA-00902: invalid datatype"));
+        auto type = make(Expr::Kind::String, cur().offset);
+        type->text = advance().folded;
+        e->args.push_back(std::move(type));
+        if (acceptSymbol(u"(")) {
+            do {
+                if (cur().kind != K::Number)
+                    fail(QStringLiteral("ORA-00902: invalid datatype"));
+                auto n = make(Expr::Kind::Number, cur().offset);
+                n->text = advance().text;
+                e->args.push_back(std::move(n));
+                if (!acceptWord(u"CHAR"))
+                    acceptWord(u"BYTE");
+            } while (acceptSymbol(u","));
+            expectSymbol(u")", "ORA-00907: missing right parenthesis");
+        }
         expectSymbol(u")", "ORA-00907: missing right parenthesis");
         return e;
     }

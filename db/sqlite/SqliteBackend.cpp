@@ -201,17 +201,25 @@ Value readValue(sqlite3_stmt* stmt, int i, ColumnType type)
 class SqliteCursor : public Cursor
 {
 public:
-    SqliteCursor(sqlite3* db, StmtHandle stmt) : db_(db), stmt_(std::move(stmt))
+    SqliteCursor(sqlite3* db, StmtHandle stmt, const TableColumns& known)
+        : db_(db), stmt_(std::move(stmt))
     {
+        // An expression column has no declared type: the statement tells
+        // where its values come from (a text stays text whatever it looks
+        // like); where it cannot (a server routine), the first row tells,
+        // canonical date text making it a date-time column.
         const int n = sqlite3_column_count(stmt_.get());
         for (int i = 0; i < n; ++i) {
             const char* decl = sqlite3_column_decltype(stmt_.get(), i);
-            columns_.push_back({QString::fromUtf8(sqlite3_column_name(stmt_.get(), i)),
-                                declaredType(decl)});
-            typed_.push_back(decl != nullptr);
+            Column column{QString::fromUtf8(sqlite3_column_name(stmt_.get(), i)),
+                          declaredType(decl)};
+            const SqlType origin = decl ? SqlType::Unknown : known.value(column.name);
+            if (origin == SqlType::Text || origin == SqlType::Date)
+                column.type = origin == SqlType::Date ? ColumnType::DateTime : ColumnType::Text;
+            typed_.push_back(decl != nullptr || origin == SqlType::Text ||
+                             origin == SqlType::Date);
+            columns_.push_back(std::move(column));
         }
-        // An expression column has no declared type: its first row tells,
-        // canonical date text making it a date-time column.
         pending_ = step();
         if (pending_)
             typeFromFirstRow();
@@ -667,7 +675,8 @@ std::unique_ptr<Cursor> SqliteBackend::open(const QString& sql, const ParamList&
     const Translation& t = d->translation(sql, params);
     if (!t.returnsRows || t.steps.size() != 1)
         throw Error(QStringLiteral("ORA-24374: the statement returns no rows; execute it instead"));
-    return std::make_unique<SqliteCursor>(d->db.get(), prepare(d->db.get(), t.steps[0], params));
+    return std::make_unique<SqliteCursor>(d->db.get(), prepare(d->db.get(), t.steps[0], params),
+                                          t.columns);
 }
 
 qint64 SqliteBackend::execute(const QString& sql, const ParamList& params)

@@ -8,6 +8,7 @@
 #include "db/sqlite/Parser.h"
 #include "db/sqlite/ViewChain.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -357,6 +358,7 @@ public:
         case Statement::Kind::Select:
             t.returnsRows = true;
             t.steps.push_back(step(select(*s.select, nullptr, true).sql));
+            t.columns = lastColumns_;
             break;
         case Statement::Kind::Block:
             for (const Statement& inner : s.body) {
@@ -932,8 +934,7 @@ private:
         case Expr::Kind::String:
             return {quoteText(e.text), SqlType::Text};
         case Expr::Kind::Number:
-            return {e.text, SqlType::Number,
-                    !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive)};
+            return numberLiteral(e.text);
         case Expr::Kind::Null:
             return {QStringLiteral("NULL"), SqlType::Unknown};
         case Expr::Kind::Param:
@@ -949,6 +950,8 @@ private:
             Rendered a = expr(*e.args[0], scope);
             if (e.text == u"NOT"_s)
                 return {u"(NOT "_s + a.sql + u')', SqlType::Unknown};
+            if (e.args[0]->kind == Expr::Kind::Number && isBeyondInteger(e.args[0]->text))
+                return numberLiteral(e.text + e.args[0]->text);
             return {u'(' + e.text + a.sql + u')', SqlType::Number, a.integral};
         }
         case Expr::Kind::Binary:
@@ -973,6 +976,29 @@ private:
             return scalarSubquery(e, scope);
         }
         return {};
+    }
+
+    // A whole number past SQLite's 64-bit integers, up to NUMBER's 38 digits.
+    static bool isBeyondInteger(const QString& literal)
+    {
+        static const QRegularExpression digits(QStringLiteral("^[-+]?0*([0-9]{19,38})$"));
+        const QRegularExpressionMatch m = digits.match(literal);
+        if (!m.hasMatch())
+            return false;
+        bool fits = false;
+        literal.toLongLong(&fits);
+        return !fits;
+    }
+
+    // A numeric literal. A whole number past 64 bits would lose its last
+    // digits as SQLite's double; it goes as its text, which the functions
+    // read as the number and print as written.
+    static Rendered numberLiteral(const QString& literal)
+    {
+        if (isBeyondInteger(literal))
+            return {quoteText(literal.startsWith(u'+') ? literal.mid(1) : literal), SqlType::Number};
+        return {literal, SqlType::Number,
+                !literal.contains(u'.') && !literal.contains(u'e', Qt::CaseInsensitive)};
     }
 
     // A subquery as a value must give one row at most: ORA-01427 for a second.
@@ -1088,6 +1114,8 @@ private:
         if (e.names.size() > 1)
             return routineCall(e, scope);
         const QString name = e.names[0].text;
+        if (name == u"CAST"_s && e.args.size() >= 2 && e.args[1]->kind == Expr::Kind::String)
+            return cast(e, scope);
         const BuiltIn* b = findBuiltIn(name);
         if (!b) {
             if (ctx_.routine && ctx_.routine(name))
@@ -1098,6 +1126,10 @@ private:
         std::vector<Rendered> args;
         for (const auto& a : e.args)
             args.push_back(expr(*a, scope));
+        for (const int i : dateArguments(name)) {
+            if (size_t(i) < args.size())
+                markText(args[size_t(i)], *e.args[size_t(i)]);
+        }
         QStringList sqlArgs;
         for (const Rendered& a : args)
             sqlArgs << a.sql;
@@ -1114,6 +1146,83 @@ private:
         if (e.over)
             sql += u" OVER ("_s + window(*e.over, scope) + u')';
         return {sql, resultType(*b, args), integral};
+    }
+
+    // The arguments of a built-in that may be a DATE or a text: the function
+    // must learn which one the statement gives.
+    static std::vector<int> dateArguments(const QString& name)
+    {
+        static const QHash<QString, std::vector<int>> positions = {
+            {u"TO_CHAR"_s, {0}},        {u"TO_DATE"_s, {0}},   {u"TRUNC"_s, {0}},
+            {u"ROUND"_s, {0}},          {u"ADD_MONTHS"_s, {0}}, {u"LAST_DAY"_s, {0}},
+            {u"NEXT_DAY"_s, {0}},       {u"MONTHS_BETWEEN"_s, {0, 1}},
+            {u"EXTRACT"_s, {1}}};
+        return positions.value(name);
+    }
+
+    // A value of a text type (a literal, a VARCHAR2 column or bind, a text
+    // function's result) stays text whatever it looks like: the function it
+    // is handed to is told so. A DATE comes only from a DATE column or bind, a
+    // date function, date arithmetic or a date literal. A literal that could
+    // not pass for a date needs no mark.
+    static void markText(Rendered& r, const Expr& source)
+    {
+        if (r.type != SqlType::Text)
+            return;
+        if (source.kind == Expr::Kind::String && !isCanonicalDate(source.text))
+            return;
+        r.sql = u"ora_text("_s + r.sql + u')';
+    }
+
+    // CAST(value AS type): a text type cuts the text to its length and CHAR
+    // pads it with blanks to it; NUMBER and DATE convert as TO_NUMBER and
+    // TO_DATE do, NUMBER(p, s) rounding to s places.
+    Rendered cast(const Expr& e, const Scope* scope)
+    {
+        Rendered v = expr(*e.args[0], scope);
+        const QString& type = e.args[1]->text;
+        const std::optional<qint64> length =
+            e.args.size() > 2 ? std::optional<qint64>(e.args[2]->text.toLongLong()) : std::nullopt;
+        static const QSet<QString> fixed = {u"CHAR"_s, u"NCHAR"_s, u"CHARACTER"_s};
+        static const QSet<QString> varying = {u"VARCHAR2"_s, u"VARCHAR"_s, u"NVARCHAR2"_s};
+        if (fixed.contains(type) || varying.contains(type)) {
+            const qint64 n = length.value_or(fixed.contains(type) ? 1 : 4000);
+            if (n < 1 || n > (fixed.contains(type) ? 2000 : 4000))
+                throw TranslationError(QStringLiteral(
+                    "ORA-00910: specified length too long for its datatype (position %1)")
+                                           .arg(e.offset + 1));
+            markText(v, *e.args[0]);
+            return {u"ora_cast_text("_s + v.sql + u", "_s + QString::number(n) +
+                        (fixed.contains(type) ? u", 1)"_s : u", 0)"_s),
+                    SqlType::Text};
+        }
+        if (type == u"NUMBER"_s || type == u"INTEGER"_s || type == u"INT"_s ||
+            type == u"DECIMAL"_s || type == u"NUMERIC"_s) {
+            QString sql = u"ora_to_number("_s + v.sql + u')';
+            const bool whole = type.startsWith(u"INT"_s) || (length && e.args.size() == 3);
+            if (whole || e.args.size() > 3)
+                sql = u"ora_round("_s + sql + u", "_s + (whole ? u"0"_s : e.args[3]->text) + u')';
+            return {sql, SqlType::Number};
+        }
+        if (type == u"DATE"_s) {
+            if (v.type == SqlType::Date)
+                return v;
+            markText(v, *e.args[0]);
+            return {u"ora_to_date("_s + v.sql + u')', SqlType::Date};
+        }
+        throw TranslationError(
+            QStringLiteral("ORA-00902: invalid datatype %1 (position %2)").arg(type).arg(e.offset + 1));
+    }
+
+    // A value Oracle holds as CHAR: a text literal or a CAST to CHAR.
+    static bool isCharValue(const Expr& e)
+    {
+        if (e.kind == Expr::Kind::String)
+            return true;
+        return e.kind == Expr::Kind::Call && e.names.size() == 1 && e.names[0].text == u"CAST"_s &&
+               e.args.size() >= 2 && e.args[1]->kind == Expr::Kind::String &&
+               (e.args[1]->text == u"CHAR"_s || e.args[1]->text == u"NCHAR"_s ||
+                e.args[1]->text == u"CHARACTER"_s);
     }
 
     // Whether a built-in's result is a whole number whenever its arguments are.
@@ -1205,7 +1314,7 @@ private:
             if (number)
                 r->sql = u"ora_to_number("_s + r->sql + u')';
             else if (date)
-                r->sql = u"ora_to_date("_s + r->sql + u')';
+                r->sql = u"ora_to_date(ora_text("_s + r->sql + u"))"_s;
         }
     }
 
@@ -1223,8 +1332,11 @@ private:
             return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Unknown};
         if (op == u"||"_s)
             return {u"ora_concat("_s + asText(l) + u", "_s + asText(r) + u')', SqlType::Text};
-        if (op == u"+"_s || op == u"-"_s)
+        if (op == u"+"_s || op == u"-"_s) {
+            markText(l, *e.args[0]);
+            markText(r, *e.args[1]);
             return additive(op, l, r);
+        }
         if (op == u"/"_s)
             return {u"ora_div("_s + l.sql + u", "_s + r.sql + u')', SqlType::Number};
         if (op == u"*"_s) {
@@ -1233,6 +1345,12 @@ private:
             return {u"ora_mul("_s + numeric(l) + u", "_s + numeric(r) + u')', SqlType::Number};
         }
         coerce({&l, &r});
+        // Two CHAR values compare with blank-padded semantics: trailing
+        // blanks do not count ('abcde  ' = 'abcde   ').
+        if (isCharValue(*e.args[0]) && isCharValue(*e.args[1])) {
+            l.sql = u"rtrim("_s + l.sql + u", ' ')"_s;
+            r.sql = u"rtrim("_s + r.sql + u", ' ')"_s;
+        }
         return {u'(' + l.sql + u' ' + op + u' ' + r.sql + u')', SqlType::Unknown};
     }
 

@@ -56,6 +56,9 @@ struct Translation
 {
     std::vector<TranslatedStep> steps; ///< run in order; a block gives several
     bool returnsRows = false;          ///< a query (one step)
+    /// A query's columns by label, typed by where their values come from
+    /// (Unknown where the statement does not say, as for a server routine).
+    TableColumns columns;
 };
 
 /// The SQLite table name of an Oracle table: "SCHEMA.TABLE" in one quoted name.

@@ -72,6 +72,13 @@ const Case kCases[] = {
     {"ora_sub('2024-05-11 00:00:00', '2024-05-10 00:00:00')", integer(1)},
     {"ora_add('2024-05-10 00:00:00', '2024-05-10 00:00:00')", error("ORA-00975")},
     {"ora_sub(1, '2024-05-10 00:00:00')", error("ORA-00932")},
+    // a text the statement gives as text is never a DATE, whatever it holds
+    {"ora_add(ora_text('2024-05-10 00:00:00'), 1)", error("ORA-01722")},
+    {"ora_to_char(ora_text('2024-05-10 00:00:00'))", text("2024-05-10 00:00:00")},
+    {"ora_to_char(ora_to_date(ora_text('2024-05-10 13:14:15'), 'YYYY-MM-DD HH24:MI:SS'), "
+     "'DD/MM/YYYY HH24:MI:SS')",
+     text("10/05/2024 13:14:15")},
+    {"ora_text(NULL)", null()},
     {"ora_add('007', 1)", integer(8)},
     {"ora_add(' 12 ', 0.5)", real(12.5)},
     {"ora_add(0.1, 0.2) = 0.3", integer(1)},

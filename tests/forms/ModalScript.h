@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,6 +64,9 @@ private:
     {
         QWidget* window = QApplication::activeModalWidget();
         if (!window || !window->isVisible() || busy_.contains(window))
+            return;
+        // A progress dialog asks nothing: the clerk waits for it.
+        if (qobject_cast<QProgressDialog*>(window))
             return;
         busy_.append(window);
         auto* box = qobject_cast<QMessageBox*>(window);

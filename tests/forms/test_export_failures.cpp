@@ -175,6 +175,12 @@ TEST_P(FailedExport, ShowsItsMessageAndLeavesNoCompleteLookingFile)
                   u"Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: "
                   u"Office ou OpenOffice."_s);
         EXPECT_TRUE(failures.empty());
+    } else if (kind == Export::Pdf) {
+        // Said in the module's language, naming the file; nothing goes further.
+        EXPECT_TRUE(clerk.seen().constLast().startsWith(u"Não foi possível gravar o arquivo "_s +
+                                                        target + u"."_s))
+            << clerk.seen().join(u'|').toStdString();
+        EXPECT_TRUE(failures.empty());
     } else {
         // The failure, naming the file, goes on to the error window.
         ASSERT_EQ(failures.size(), 1u);

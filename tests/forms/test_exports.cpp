@@ -12,9 +12,12 @@
 #include "forms/SpreadsheetExport.h"
 #include "forms/SpreadsheetOpener.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -270,6 +273,75 @@ TEST_F(Exports, CancelledExportLeavesNoFile)
         EXPECT_EQ(clerk.seen(), QStringList{}) << name.toStdString();
         EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{})
             << name.toStdString() << ": no file, not even a temporary one";
+    }
+}
+
+// A cancel clicked while the finished file is still being closed (the last
+// page written, the workbook zipped) is honoured too: the file never takes
+// its name. And the dialog is there while the rows' query runs.
+TEST_F(Exports, CancelWhileTheFileIsFinishedLeavesNoFile)
+{
+    f.connection->executeNative(QString::fromUtf8(R"(
+        WITH RECURSIVE n(x) AS (SELECT 100 UNION ALL SELECT x + 1 FROM n WHERE x < 2600)
+        INSERT INTO CAIXA SELECT x, x / 10.0, 'Picanha', '00123', '31/12/2020',
+                                 '2020-12-31 00:00:00' FROM n;)"));
+    const QRegularExpression lastPage(u"^Página (\\d+) de \\1$"_s);
+    const struct
+    {
+        QString name;
+        std::function<void(const QString&)> exportTo;
+        std::function<bool(const QString& label)> finishing;
+    } exports[] = {
+        {u"caixas.xlsx"_s,
+         [&](const QString& path) {
+             f.query.close(); // as the report window hands it over
+             forms::SpreadsheetExport::exportar_excel2(&window, f.query, path);
+         },
+         [](const QString& label) { return label == u"Gravando o arquivo..."_s; }},
+        {u"caixas.pdf"_s,
+         [&](const QString& path) { forms::PdfExport::exportar_pdf(&window, *f.report, path); },
+         [&](const QString& label) { return lastPage.match(label).hasMatch(); }},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.name.toStdString());
+        f.open(u"1 = 1"_s);
+        // The progress dialog is modal too: the watch below answers what
+        // else comes up.
+        QStringList said;
+        bool shownBeforeRows = false;
+        bool first = true;
+        int finishing = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said << box->text();
+                box->close();
+            }
+            auto* progress = window.findChild<QProgressDialog*>(u"ProgressDialog"_s);
+            if (!progress)
+                return;
+            if (std::exchange(first, false))
+                shownBeforeRows = progress->isVisible();
+            // The first look after the finishing step began is the first
+            // moment the clerk's click can be seen.
+            if (finishing == 1) {
+                progress->cancel();
+                finishing = 2;
+            } else if (finishing == 0 && e.finishing(progress->labelText())) {
+                finishing = 1;
+            }
+        });
+        watch.start();
+        e.exportTo(f.path(e.name));
+        watch.stop();
+        EXPECT_EQ(finishing, 2) << "the cancel was given after the last step";
+        EXPECT_EQ(said, QStringList{});
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{})
+            << "no file, not even a temporary one";
+        if (e.name.endsWith(u".xlsx"_s)) {
+            EXPECT_TRUE(shownBeforeRows) << "the progress shows before the rows' query runs";
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -308,6 +309,44 @@ TEST_F(Preview, TypedPageIsShownOnEnterOrOnLeavingTheField)
     });
 }
 
+// "Imprime" pressed while the pages still come is not lost: the status line
+// says the print waits for the last page, and the print dialog then opens
+// over the whole report.
+TEST_F(Preview, PrintPressedWhileThePagesComeWaitsForTheLast)
+{
+    ReportViewer& viewer = *window.ppViewer1;
+    QString statusWhilePressed;
+    bool generatingWhenPressed = false;
+    int dialogs = 0;
+    int pagesInDialog = 0;
+    bool layoutOverInDialog = false;
+    viewer.setPrintDialog([&](QPrinter&, int pageCount) {
+        ++dialogs;
+        pagesInDialog = pageCount;
+        layoutOverInDialog = !viewer.isGenerating();
+        return false;
+    });
+    WatchedRows many(3000, 1500, [&] {
+        generatingWhenPressed = viewer.isGenerating();
+        window.B_Imprime->click();
+        statusWhilePressed = window.L_Status->text();
+        const QString folder = qEnvironmentVariable("EXPEDICAO_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            window.grab().save(QDir(folder).filePath(u"preview-print-waits.png"_s));
+    });
+    report.setDataSource(u"boxes"_s, &many);
+    inPreview([&] {
+        QTest::qWaitFor([&] { return dialogs > 0; }, 5000);
+        EXPECT_TRUE(generatingWhenPressed);
+        EXPECT_TRUE(statusWhilePressed.endsWith(
+            u"A impressão começa quando a última página estiver pronta."_s))
+            << statusWhilePressed.toStdString();
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(layoutOverInDialog);
+        EXPECT_EQ(pagesInDialog, viewer.pageCount());
+    });
+}
+
 TEST_F(Preview, CtrlPPrintsAndEscCloses)
 {
     QTemporaryDir dir;
@@ -374,7 +413,9 @@ TEST_F(Preview, PrintToFileIsWholeOrAbsent)
         heard.push_back(done * 10 + total);
         return true;
     }));
-    EXPECT_EQ(heard, (std::vector<int>{12, 22}));
+    // The last page is heard again just before the file takes its name: a
+    // cancel given while it is finished still counts.
+    EXPECT_EQ(heard, (std::vector<int>{12, 22, 22}));
     QProcess text;
     text.start(u"pdftotext"_s, {printed, u"-"_s});
     ASSERT_TRUE(text.waitForFinished());

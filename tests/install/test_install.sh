@@ -25,7 +25,7 @@ bin=$root/bin
 module=$(find "$root" -name libexpedicao.so)
 [ -n "$module" ] || { echo "FAIL: no libexpedicao.so under the prefix" >&2; exit 1; }
 libdir=$(dirname "$module")
-for layer in db server engine integration controls forms session errors lookup report; do
+for layer in labels db server engine integration controls forms session errors lookup report scancheck; do
   [ -f "$libdir/libexpedicao_$layer.so" ] || fail "the $layer library is not beside the module"
 done
 for command in expedicao expedicao-host; do
@@ -83,6 +83,8 @@ check_help expedicao "$bin/expedicao" --help
 check_help expedicao "$bin/expedicao" init-db --help
 check_help expedicao "$bin/expedicao" sql --help
 check_help expedicao "$bin/expedicao" render --help
+check_help expedicao "$bin/expedicao" scan --help
+check_help expedicao "$bin/expedicao" labels --help
 # The plant's servers have no display: the host's help must not need one.
 check_help expedicao-host env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   "$bin/expedicao-host" --help
@@ -135,7 +137,9 @@ if QT_QPA_PLATFORM=offscreen LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/ld" \
   loaded=$(cat "$work"/ld.* | sed -n 's/.*calling init: \(.*libexpedicao[^ ]*\.so\).*/\1/p' |
     xargs -r realpath -m | sort -u)
   grep -qx "$libdir/libexpedicao.so" <<<"$loaded" || fail "the host did not load $libdir/libexpedicao.so"
-  installed=$(ls "$libdir"/libexpedicao*.so | xargs -r realpath -m | sort -u)
+  # The loading check's library serves the command line only, so far.
+  installed=$(ls "$libdir"/libexpedicao*.so | grep -v libexpedicao_scancheck.so |
+    xargs -r realpath -m | sort -u)
   [ "$loaded" = "$installed" ] || fail "the host did not load every installed library: $loaded"
   while read -r library; do
     [[ $library == "$libdir"/* ]] || fail "the host loaded $library from outside the installed tree"

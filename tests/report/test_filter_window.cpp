@@ -8,23 +8,26 @@
 #include "tests/forms/ModalScript.h"
 #include "tests/report/ReportPlant.h"
 
-#include "db/Query.h"
-#include "report/TF_RExpedicao.h"
-#include "report/TF_RExpedicaoLinhas.h"
 #include "controls/TNumEdit.h"
+#include "db/Query.h"
 #include "forms/ExceptionHandler.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "report/DateEdit.h"
+#include "report/TF_RExpedicao.h"
+#include "report/TF_RExpedicaoLinhas.h"
 
 #include "reportrun/ShippingCheckRun.h"
 #include "session/TDataModule_Library.h"
 
 #include <QAbstractButton>
-#include <QDateTimeEdit>
-#include <QStyleOptionButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -170,7 +173,10 @@ TEST_F(FilterWindow, OrderWithoutShippedItemsKeepsTheNumber)
                                              u"expedidos. Por favor, verifique!"_s});
         EXPECT_EQ(get<controls::TNumEdit>(u"nEdit2"_s)->text(), u"4242"_s);
         EXPECT_EQ(get<QLabel>(u"Label2"_s)->text(), u"Norte"_s);
+        // The cursor is back in the order, which the clerk mends.
+        EXPECT_EQ(w->focusWidget(), get<QWidget>(u"nEdit2"_s));
     }
+    typeAndLeave(u"nEdit2"_s, u"1001"_s);
     // A packing list without shipped items likewise.
     ModalScript again;
     again.then(ModalScript::answer(QMessageBox::Ok));
@@ -180,6 +186,50 @@ TEST_F(FilterWindow, OrderWithoutShippedItemsKeepsTheNumber)
     EXPECT_EQ(again.unexpected(), 0);
     EXPECT_EQ(get<controls::TNumEdit>(u"nEdit1"_s)->text(), u"902"_s);
     EXPECT_EQ(get<QLabel>(u"Label1"_s)->text(), QString());
+}
+
+// After a refusal the cursor is back where the fault is, so that what the
+// clerk types next mends it: a packing list refused on Enter, and a report
+// that finds nothing, pressed from a date.
+TEST_F(FilterWindow, AfterARefusalTheCursorIsWhereTheFaultIs)
+{
+    QApplication::setActiveWindow(w.get());
+    auto* packingList = get<QLineEdit>(u"nEdit1"_s);
+    packingList->setFocus();
+    packingList->selectAll();
+    QTest::keyClicks(packingList, u"902"_s);
+    {
+        ModalScript clerk;
+        clerk.then(ModalScript::answer(QMessageBox::Ok));
+        QTest::keyClick(packingList, Qt::Key_Return);
+        ASSERT_TRUE(finish(clerk));
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), packingList) << "not on to the order";
+        EXPECT_EQ(packingList->selectedText(), u"902"_s);
+        // The clerk types the right number over it.
+        QTest::keyClicks(QApplication::focusWidget(), u"900"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(get<QLabel>(u"Label1"_s)->text(), u"ABC1D23 - 03/01/2025"_s);
+    }
+
+    for (const char16_t* box : {u"cbRomaneio", u"cbRegiao", u"cbPedido", u"cbAgente", u"cbCliente",
+                                u"cbProduto", u"cbLinhas", u"cbOp"})
+        get<QCheckBox>(QString::fromUtf16(box))->setChecked(false);
+    get<QCheckBox>(u"cbProducao"_s)->setChecked(true);
+    auto* to = get<report::DateEdit>(u"VarnelDateTimeEdit2"_s);
+    get<report::DateEdit>(u"VarnelDateTimeEdit1"_s)->setDate(QDate(2000, 1, 1));
+    to->setDate(QDate(2000, 1, 1));
+    to->setFocus(Qt::TabFocusReason);
+    ModalScript clerk;
+    clerk.then(ModalScript::answer(QMessageBox::Ok));
+    QTest::keyClick(to, Qt::Key_V, Qt::AltModifier); // "&Visualiza"
+    ASSERT_TRUE(finish(clerk));
+    QTest::qWait(20);
+    ASSERT_EQ(clerk.seen().size(), 1);
+    EXPECT_TRUE(clerk.seen().constFirst().startsWith(u"Não há nada para Imprimir"_s));
+    // Offscreen no window is active again after a message box: the window's
+    // own focus is where the cursor will be.
+    EXPECT_EQ(w->focusWidget(), to) << "not on the company";
 }
 
 // Pressing "&Visualiza" straight from a refused order: the field's check speaks
@@ -342,6 +392,158 @@ TEST_F(FilterWindow, AClickInADateSelectsThePartUnderIt)
     EXPECT_EQ(date->date(), QDate(2025, 3, 15));
 }
 
+// --- dates typed as clerks type them ------------------------------------------------
+
+class TypedDates : public FilterWindow
+{
+protected:
+    void SetUp() override
+    {
+        FilterWindow::SetUp();
+        get<QCheckBox>(u"cbProducao"_s)->setChecked(true);
+        get<QCheckBox>(u"cbMovimento"_s)->setChecked(true);
+    }
+    // A click into the text of \a date just before character \a position:
+    // 1 is in the day, 4 in the month, 8 in the year; -1 clicks and selects
+    // it all with Ctrl+A.
+    static void clickAt(QDateTimeEdit* date, int position)
+    {
+        auto* text = date->findChild<QLineEdit*>();
+        const int target = position < 0 ? 1 : position;
+        const int middle = text->height() / 2;
+        int x = 0;
+        while (x < text->width() && text->cursorPositionAt(QPoint(x, middle)) < target)
+            ++x;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, middle));
+        QTest::qWait(20);
+        if (position < 0)
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    }
+    // Types into the focused control, as the keyboard does, then Enter.
+    static void typeAndEnter(const QString& keys)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static QDateTime at(int day, int month, int year, int hour = 0, int minute = 0)
+    {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute));
+    }
+};
+
+TEST_F(TypedDates, AWholeDateReplacesTheDateWhereverTheTypingBegins)
+{
+    const struct
+    {
+        const char* name;
+        QString field;
+        int click;
+        QString keys;
+        QDateTime expected;
+    } cases[] = {
+        {"eight digits from the month", u"VarnelDateTimeEdit1"_s, 4, u"01062024"_s, at(1, 6, 2024)},
+        {"slashes from the day", u"VarnelDateTimeEdit1"_s, 1, u"01/06/2024"_s, at(1, 6, 2024)},
+        {"dashes and single digits from the year", u"VarnelDateTimeEdit2"_s, 8, u"1-6-2024"_s,
+         at(1, 6, 2024)},
+        {"all selected, dots and a two-digit year", u"VarnelDateTimeEdit2"_s, -1, u"01.06.24"_s,
+         at(1, 6, 2024)},
+        {"six digits", u"VarnelDateTimeEdit1"_s, 8, u"010624"_s, at(1, 6, 2024)},
+        {"two digits over the month stay the month", u"VarnelDateTimeEdit1"_s, 4, u"03"_s,
+         at(15, 3, 2025)},
+        {"movement: the date, then its hour", u"VarnelDateTimeEdit3"_s, 4, u"010620240830"_s,
+         at(1, 6, 2024, 8, 30)},
+        {"movement: slashes, a blank and the hour", u"VarnelDateTimeEdit4"_s, 1,
+         u"1/6/2024 17:45"_s, at(1, 6, 2024, 17, 45)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalScript none;
+        auto* date = get<report::DateEdit>(c.field);
+        date->setDateTime(at(15, 1, 2025));
+        clickAt(date, c.click);
+        ASSERT_EQ(QApplication::focusWidget(), date);
+        typeAndEnter(c.keys);
+        QTest::qWait(20);
+        EXPECT_EQ(date->dateTime(), c.expected);
+        EXPECT_NE(QApplication::focusWidget(), date) << "Enter moves on";
+        EXPECT_TRUE(none.seen().isEmpty()) << none.seen().join(u'|').toStdString();
+    }
+}
+
+TEST_F(TypedDates, ADateThatCannotBeIsRefusedByNameAndTheFieldKeepsTheCursor)
+{
+    const struct
+    {
+        const char* name;
+        QString field;
+        QString keys;
+        bool preview; // left by "&Visualiza" (Alt+V) instead of Enter
+        QString message;
+    } cases[] = {
+        {"31 February, eight digits", u"VarnelDateTimeEdit1"_s, u"31022024"_s, false,
+         u"Produção, data inicial: a data \"31022024\" não existe. Digite o dia como dd/mm/aaaa."_s},
+        {"month 13 with slashes, on leaving", u"VarnelDateTimeEdit2"_s, u"01/13/24"_s, false,
+         u"Produção, data final: a data \"01/13/24\" não existe. Digite o dia como dd/mm/aaaa."_s},
+        {"movement, day 32", u"VarnelDateTimeEdit3"_s, u"32/01/2024"_s, false,
+         u"Movimento, data inicial: a data \"32/01/2024\" não existe. Digite o dia como "
+         u"dd/mm/aaaa hh:mm."_s},
+        {"left half typed for the preview: one message, no report", u"VarnelDateTimeEdit2"_s,
+         u"30/02/24"_s, true,
+         u"Produção, data final: a data \"30/02/24\" não existe. Digite o dia como dd/mm/aaaa."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* date = get<report::DateEdit>(c.field);
+        date->setDateTime(at(15, 1, 2025));
+        ModalScript clerk;
+        clerk.then([&](QWidget* box) {
+            screenshot(box, u"date-refused-%1.png"_s.arg(c.field));
+            ModalScript::answer(QMessageBox::Ok)(box);
+        });
+        clickAt(date, 1);
+        if (c.preview) {
+            QTest::keyClicks(date, c.keys);
+            QTest::keyClick(date, Qt::Key_V, Qt::AltModifier);
+        } else {
+            typeAndEnter(c.keys);
+        }
+        ASSERT_TRUE(finish(clerk));
+        QTest::qWait(20);
+        EXPECT_EQ(clerk.seen(), QStringList{c.message});
+        EXPECT_EQ(clerk.unexpected(), 0);
+        EXPECT_EQ(date->dateTime(), at(15, 1, 2025)) << "the date stays as it was";
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        EXPECT_EQ(date->findChild<QLineEdit*>()->selectedText(), date->text());
+    }
+}
+
+// From the search word the rows are one key away: Down or Tab.
+TEST_F(FilterWindow, DownOrTabFromTheSearchWordGoesIntoTheRows)
+{
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(key));
+        ModalScript script;
+        QWidget* focused = nullptr;
+        QTableView* grid = nullptr;
+        int rowAfterDown = -1;
+        script.then([&](QWidget* window) {
+            auto* word = window->findChild<QLineEdit*>(u"Word_Search"_s);
+            grid = window->findChild<QTableView*>();
+            ASSERT_TRUE(word->hasFocus());
+            ASSERT_GT(grid->model()->rowCount(), 1);
+            QTest::keyClick(word, key);
+            focused = QApplication::focusWidget();
+            QTest::keyClick(focused, Qt::Key_Down);
+            rowAfterDown = grid->currentIndex().row();
+            press(u"B_Cancela"_s)(window);
+        });
+        QTest::mouseClick(get<QToolButton>(u"B_Cliente"_s), Qt::LeftButton);
+        ASSERT_TRUE(finish(script));
+        EXPECT_EQ(focused, grid);
+        EXPECT_EQ(rowAfterDown, 1) << "Down moves on in the rows";
+    }
+}
+
 TEST_F(FilterWindow, TheWindowResizesAndASecondOneOpensOffset)
 {
     EXPECT_LT(w->minimumWidth(), w->maximumWidth());
@@ -490,6 +692,29 @@ TEST_F(LinePicker, MarkedCodesInListOrder)
         press(u"SpeedButton2"_s)(picker);
     });
     EXPECT_EQ(get<QLineEdit>(u"sEdit1"_s)->text(), u"10,3,7"_s);
+}
+
+// By the keyboard: the lines of the field show marked, Space marks or unmarks
+// the line under the cursor and keeps the others, the arrows keep the marks.
+TEST_F(LinePicker, SpaceMarksOneLineAndKeepsTheOthers)
+{
+    get<QLineEdit>(u"sEdit1"_s)->setText(u"3,7"_s);
+    pick([&](report::TF_RExpedicaoLinhas* picker) {
+        auto* grid = picker->findChild<QTableView*>(u"DBGrid1"_s);
+        QStringList marked;
+        for (const QModelIndex& row : grid->selectionModel()->selectedRows())
+            marked << row.data().toString();
+        marked.sort();
+        EXPECT_EQ(marked, (QStringList{u"3"_s, u"7"_s})) << "the field's lines, marked";
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        // Lines listed as 10, 001, 3, 7, 010.
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Space);
+        press(u"SpeedButton2"_s)(picker);
+    });
+    EXPECT_EQ(get<QLineEdit>(u"sEdit1"_s)->text(), u"10,7"_s);
 }
 
 TEST_F(LinePicker, ConfirmAllNoneOrLeave)

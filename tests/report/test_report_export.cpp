@@ -296,9 +296,12 @@ TEST_F(ReportExport, AFailedExportLeavesNoFile)
             EXPECT_EQ(clerk.seen(), (QStringList{u"F_RelatorioExportar"_s, spreadsheetFailed}));
             EXPECT_TRUE(failures.empty());
         } else {
-            // The failure goes on to the error window.
-            EXPECT_EQ(clerk.seen(), QStringList{u"F_RelatorioExportar"_s});
-            EXPECT_EQ(failures.size(), 1u);
+            // Said in the module's language, naming the file.
+            ASSERT_EQ(clerk.seen().size(), 2);
+            EXPECT_TRUE(clerk.seen()[1].startsWith(u"Não foi possível gravar o arquivo "_s +
+                                                   out.filePath(u"conferencia.pdf."_s)))
+                << clerk.seen()[1].toStdString();
+            EXPECT_TRUE(failures.empty());
         }
         EXPECT_EQ(files(), QStringList());
     }
