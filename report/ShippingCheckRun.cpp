@@ -182,9 +182,12 @@ bool ShippingCheckRun::needsCode(Filter filter)
 std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportFilters& request) const
 {
     for (const FilterEntry& entry : filterTable()) {
-        if (!needsCode(entry.id) || !entry.on(request))
+        if (entry.kind != FilterEntry::Kind::Code || !entry.on(request))
             continue;
-        if (qint64(std::llround((request.*entry.code).code)) <= 0)
+        // No code is negative, production orders included: such a number
+        // would narrow nothing.
+        const qint64 code = qint64(std::llround((request.*entry.code).code));
+        if (code < 0 || (code == 0 && needsCode(entry.id)))
             return RunMessage{Kind::Warning, noCodeMessage(entry.id, request.regionMode), entry.id};
     }
     return std::nullopt;
