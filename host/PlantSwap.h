@@ -39,7 +39,4 @@ private:
     std::unique_ptr<db::Connection> lock_;
 };
 
-/// Removes \a path and the journals SQLite keeps beside it.
-void removeWithJournals(const QString& path);
-
 } // namespace host
