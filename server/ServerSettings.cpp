@@ -114,6 +114,11 @@ QString ServerSettings::rolePassword()
     return userSettings().value(u"database/rolePassword"_s).toString();
 }
 
+QString ServerSettings::fileName()
+{
+    return userSettings().fileName();
+}
+
 QString ServerSettings::storeRolePassword(const QString& password)
 {
     const QString path = userSettings().fileName();

@@ -8,13 +8,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, u"expedicao"_s, u"expedicao"_s);
+}
+
 QString setting(const char* environment, const QString& key)
 {
     const QString value = qEnvironmentVariable(environment);
     if (!value.isEmpty())
         return value;
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, u"expedicao"_s, u"expedicao"_s);
-    return s.value(key).toString();
+    return userSettings().value(key).toString();
 }
 
 } // namespace
@@ -32,6 +36,11 @@ QString SessionSettings::userName()
 QString SessionSettings::password()
 {
     return setting("EXPEDICAO_PASSWORD", u"database/password"_s);
+}
+
+QString SessionSettings::fileName()
+{
+    return userSettings().fileName();
 }
 
 QString SessionSettings::rolePassword()
