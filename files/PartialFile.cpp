@@ -32,13 +32,14 @@ QString partialPrefix(const QString& target)
     return target + u".partial-"_s;
 }
 
-// A new name beside \a target that no other writer uses.
+// A new name beside \a target that no other writer uses. The system's
+// generator: a forked process would repeat the names of a seeded one.
 QString partialName(const QString& target)
 {
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
     for (int i = 0; i < 8; ++i)
-        suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
+        suffix += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(36)]);
     return partialPrefix(target) + suffix;
 }
 
