@@ -90,9 +90,11 @@ void productLineLists(db::Connection& connection)
         for (const int factor : {1, 2}) {
             const report::Statement s = withProductLines(codes * factor);
             db::Query q(connection);
-            micros[factor - 1] = medianMicros(5, [&](int i) {
+            // A comment new to every run keeps each translation out of the cache.
+            static int run = 0;
+            micros[factor - 1] = medianMicros(5, [&](int) {
                 q.sql() = s.lines;
-                q.addLine(u"-- run %1"_s.arg(i));
+                q.addLine(u"-- list run %1"_s.arg(++run));
                 bindAll(q, s);
                 q.open();
             });
