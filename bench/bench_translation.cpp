@@ -99,7 +99,8 @@ void productLineLists(db::Connection& connection)
                 q.open();
             });
         }
-        std::printf("%-24d %14.0f %14.0f %8.2f\n", codes, micros[0], micros[1], micros[1] / micros[0]);
+        std::printf("%-24d %14.0f %14.0f %8.2f\n", codes, micros[0], micros[1],
+                    micros[1] / micros[0]);
     }
 }
 

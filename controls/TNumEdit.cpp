@@ -384,8 +384,7 @@ bool TNumEdit::acceptable(const QString& text) const
     return format.significantDigits(text) <= NumberFormat::exactDigits &&
            text.lastIndexOf(u'-') <= 0 &&
            format.textToValue(format.fixed(held, d->decimals)) == held &&
-           (width + 1 <= textArea().width() ||
-            width <= metrics.horizontalAdvance(d->previousText));
+           (width + 1 <= textArea().width() || width <= metrics.horizontalAdvance(d->previousText));
 }
 
 // A paste, a drop or a context-menu edit passes no typing rule: what it would

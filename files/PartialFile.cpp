@@ -79,7 +79,8 @@ void removeWithJournals(const QString& path)
 // lose its name and takes another.
 void removeIfAbandoned(const QString& path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat st{};
@@ -109,8 +110,8 @@ PartialFile::PartialFile(const QString& target, int mode)
     removeAbandoned(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = partialName(target);
-        const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                              mode_t(mode));
+        const int fd =
+            ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)

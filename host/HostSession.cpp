@@ -43,8 +43,9 @@ void HostSession::setRole()
 {
     const QString password = server::ServerSettings::rolePassword();
     if (password.isEmpty())
-        throw db::Error(u"no role password is configured: set EXPEDICAO_ROLE_PASSWORD or the "
-                        u"key database/rolePassword in %1"_s.arg(server::ServerSettings::fileName()));
+        throw db::Error(
+            u"no role password is configured: set EXPEDICAO_ROLE_PASSWORD or the "
+            u"key database/rolePassword in %1"_s.arg(server::ServerSettings::fileName()));
     db::Query q(*connection_);
     const auto forget = qScopeGuard([&] {
         for (const QString& line : q.sql())

@@ -57,8 +57,9 @@ void PlantSwap::lock()
         if (!e.message().contains(u"locked"))
             throw db::Error(u"%1 cannot be replaced: %2. It was left as it is."_s.arg(file_, e.message()));
         if (log && QFileInfo::exists(file_ + u"-wal"_s))
-            throw db::Error(u"%1 is open in another program: its write-ahead log %1-wal is in use%2"_s.arg(
-                file_, nothingChanged(file_)));
+            throw db::Error(
+                u"%1 is open in another program: its write-ahead log %1-wal is in use%2"_s.arg(
+                    file_, nothingChanged(file_)));
         const QString held = journal ? u": its rollback journal %1-journal is open"_s.arg(file_)
                                      : QString();
         throw db::Error(u"%1 is in use by another connection (%2)%3%4"_s.arg(

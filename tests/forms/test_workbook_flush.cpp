@@ -74,7 +74,8 @@ TEST(WorkbookOnTheDisk, ADiskThatCannotKeepItFailsTheExportAndKeepsTheEarlierFil
     }
     unflushableFolder.clear();
     EXPECT_EQ(contents(target), "earlier");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"pedidos.xlsx"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"pedidos.xlsx"_s});
 }
 
 } // namespace

@@ -291,7 +291,8 @@ TEST_F(InitDb, TellsAStaleWriteAheadLogFromALiveOne)
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     ASSERT_TRUE(QFile::exists(plant + u"-wal"_s));
 
-    const CommandRun stale = run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+    const CommandRun stale =
+        run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
     ASSERT_EQ(stale.code, 0) << stale.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"plant.db"_s});
     EXPECT_EQ(integrity(plant), u"ok"_s);
@@ -299,7 +300,8 @@ TEST_F(InitDb, TellsAStaleWriteAheadLogFromALiveOne)
     auto live = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
     live->executeNative(u"PRAGMA journal_mode = WAL; SELECT COUNT(*) FROM sqlite_master;"_s);
     const ino_t inode = statOf(plant).st_ino;
-    const CommandRun refused = run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+    const CommandRun refused =
+        run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(u"is open in another program"_s)) << refused.err.toStdString();
     EXPECT_EQ(statOf(plant).st_ino, inode);
