@@ -111,7 +111,10 @@ QString ServerSettings::rolePassword()
     const QString fromEnvironment = qEnvironmentVariable("EXPEDICAO_ROLE_PASSWORD");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return userSettings().value(u"database/rolePassword"_s).toString();
+    // A copy of its own: the settings reader keeps the file's values for the
+    // process, and the caller overwrites the password once the role is set.
+    const QString stored = userSettings().value(u"database/rolePassword"_s).toString();
+    return QString(stored.constData(), stored.size());
 }
 
 QString ServerSettings::fileName()

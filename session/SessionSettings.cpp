@@ -18,7 +18,10 @@ QString setting(const char* environment, const QString& key)
     const QString value = qEnvironmentVariable(environment);
     if (!value.isEmpty())
         return value;
-    return userSettings().value(key).toString();
+    // A copy of its own: the settings reader keeps the file's values for the
+    // process, and the caller overwrites a secret once it has served.
+    const QString stored = userSettings().value(key).toString();
+    return QString(stored.constData(), stored.size());
 }
 
 } // namespace

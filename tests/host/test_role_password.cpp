@@ -13,6 +13,7 @@
 #include "session/TDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -149,6 +150,27 @@ TEST_F(RolePassword, NoCopyIsLeftOnceTheRoleIsSet)
     moduleLogin();
     ASSERT_EQ(sessions.back()->enabledRoles(), QStringList{u"ZETRA_USER"_s});
     EXPECT_FALSE(inMemoryAsUtf16(rolePassword)) << "the module's own login";
+}
+
+// The settings reader keeps the file's values: overwriting the copy that set
+// the role leaves the next session its password.
+TEST_F(RolePassword, OneFromTheSettingsFileServesEverySession)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QDir(settings.path()).mkpath(u"expedicao"_s);
+    QFile ini(settings.filePath(u"expedicao/expedicao.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[database]\nrolePassword=") + rolePassword + '\n');
+    ini.close();
+    qunsetenv("EXPEDICAO_ROLE_PASSWORD");
+    for (int session = 0; session < 2; ++session) {
+        EXPECT_NO_THROW(host::HostSession host({plant}));
+        EXPECT_NO_THROW(moduleLogin());
+        EXPECT_EQ(sessions.back()->enabledRoles(), QStringList{u"ZETRA_USER"_s});
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 // Without the setting (no variable, no key in the settings file) both
