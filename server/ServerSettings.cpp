@@ -1,5 +1,7 @@
 #include "server/ServerSettings.h"
 
+#include "db/SecretText.h"
+
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
 
@@ -108,7 +110,10 @@ void checkRoundTrip(const QString& written, const std::map<QString, QVariant>& v
 
 QString ServerSettings::rolePassword()
 {
-    const QString fromEnvironment = qEnvironmentVariable("EXPEDICAO_ROLE_PASSWORD");
+    // Decoded in one step: Qt's own reading of a variable leaves a copy behind.
+    const QByteArray raw = qgetenv("EXPEDICAO_ROLE_PASSWORD");
+    const QString fromEnvironment = QString::fromUtf8(raw);
+    db::wipeSecret(raw);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     // A copy of its own: the settings reader keeps the file's values for the

@@ -1,5 +1,7 @@
 #include "session/SessionSettings.h"
 
+#include "db/SecretText.h"
+
 #include <QSettings>
 
 namespace session {
@@ -15,7 +17,11 @@ QSettings userSettings()
 
 QString setting(const char* environment, const QString& key)
 {
-    const QString value = qEnvironmentVariable(environment);
+    // Decoded in one step: Qt's own reading of a variable leaves a copy of a
+    // secret behind.
+    const QByteArray raw = qgetenv(environment);
+    const QString value = QString::fromUtf8(raw);
+    db::wipeSecret(raw);
     if (!value.isEmpty())
         return value;
     // A copy of its own: the settings reader keeps the file's values for the
