@@ -2,6 +2,8 @@
 // statements, as a ratio to executing the translated statement on an empty
 // embedded database, measured side by side in one run. The statements are the
 // report run's own: the module's assembly over a request with every filter.
+// Then lists of thousands of product lines, each against half the list: a
+// ratio near 2 is linear, near 4 quadratic.
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "server/ServerSchema.h"
@@ -67,6 +69,42 @@ std::vector<Variant> variants()
     return out;
 }
 
+// The report text for a list of \a codes product lines.
+report::Statement withProductLines(int codes)
+{
+    report::ReportRequest f = requests::packingList(900);
+    QStringList lines;
+    for (int i = 1; i <= codes; ++i)
+        lines << QString::number(i);
+    f.productLines = {true, lines.join(u',')};
+    return requests::reportStatement(f, true);
+}
+
+// A list of product lines typed or pasted whole: translating and compiling
+// the report text for twice the codes should take about twice as long.
+void productLineLists(db::Connection& connection)
+{
+    std::printf("\n%-24s %14s %14s %8s\n", "product-line list", "N codes µs", "2N codes µs",
+                "ratio");
+    for (const int codes : {2500, 5000, 10000}) {
+        double micros[2];
+        for (const int factor : {1, 2}) {
+            const report::Statement s = withProductLines(codes * factor);
+            db::Query q(connection);
+            // A comment new to every run keeps each translation out of the cache.
+            static int run = 0;
+            micros[factor - 1] = medianMicros(5, [&](int) {
+                q.sql() = s.lines;
+                q.addLine(u"-- list run %1"_s.arg(++run));
+                bindAll(q, s);
+                q.open();
+            });
+        }
+        std::printf("%-24d %14.0f %14.0f %8.2f\n", codes, micros[0], micros[1],
+                    micros[1] / micros[0]);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,5 +137,6 @@ int main(int argc, char** argv)
         std::printf("%-24s %6lld %14.1f %14.1f %8.2f\n", v.name, qlonglong(s.lines.size()),
                     translate, execute, translate / execute);
     }
+    productLineLists(*connection);
     return 0;
 }

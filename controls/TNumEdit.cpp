@@ -370,10 +370,21 @@ QRect TNumEdit::textArea() const
     return area.adjusted(horizontalMargin, verticalMargin, -horizontalMargin, -verticalMargin);
 }
 
+// What the field may hold: a number it shows unchanged once formatted with
+// its decimals (a code field's 7,9 would show 8 and still bind 7.9), with a
+// minus sign only in front, and no wider than the field unless it is no
+// wider than what it held already (a long value set by the window may still
+// lose a digit).
 bool TNumEdit::acceptable(const QString& text) const
 {
-    return NumberFormat().significantDigits(text) <= NumberFormat::exactDigits &&
-           text.lastIndexOf(u'-') <= 0;
+    const NumberFormat format;
+    const long double held = format.textToValue(text);
+    const QFontMetrics metrics = fontMetrics();
+    const int width = metrics.horizontalAdvance(text);
+    return format.significantDigits(text) <= NumberFormat::exactDigits &&
+           text.lastIndexOf(u'-') <= 0 &&
+           format.textToValue(format.fixed(held, d->decimals)) == held &&
+           (width + 1 <= textArea().width() || width <= metrics.horizontalAdvance(d->previousText));
 }
 
 // A paste, a drop or a context-menu edit passes no typing rule: what it would

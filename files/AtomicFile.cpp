@@ -1,10 +1,10 @@
 #include "files/AtomicFile.h"
 
 #include "files/FileError.h"
+#include "files/PartialFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,21 +15,13 @@
 
 namespace files {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-// A new name beside \a target that no other writer uses.
-QString temporaryName(const QString& target)
-{
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 8; ++i)
-        suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
-    return target + QStringLiteral(".partial-") + suffix;
 }
 
 void syncDescriptor(int fd, const QString& path)
@@ -78,15 +70,20 @@ void rename(const QString& from, const QString& to, AtomicFile::Existing existin
 
 AtomicFile::AtomicFile(const QString& target, int mode) : target_(target)
 {
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temporary_ = temporaryName(target);
-        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                     mode_t(mode));
-        if (fd_ < 0 && errno != EEXIST)
-            throw FileError::fromErrno(QStringLiteral("write"), target, errno);
+    PartialFile::removeAbandoned(target);
+    const QString folder = QFileInfo(target).absolutePath();
+    fd_ = ::open(encoded(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_t(mode));
+    if (fd_ >= 0) {
+        // Held like a named partial file for the moment it has a name in commit().
+        PartialFile::claim(fd_);
+        temporary_ = u"/proc/self/fd/%1"_s.arg(fd_);
+        return;
     }
-    if (fd_ < 0)
-        throw FileError::fromErrno(QStringLiteral("write"), target, EEXIST);
+    // A file system without unnamed files (or a folder that refuses any file:
+    // the named file then says why).
+    named_ = std::make_unique<PartialFile>(target, mode);
+    fd_ = named_->descriptor();
+    temporary_ = named_->path();
 }
 
 AtomicFile::~AtomicFile()
@@ -96,17 +93,19 @@ AtomicFile::~AtomicFile()
 
 void AtomicFile::discard()
 {
-    if (fd_ >= 0) {
+    if (named_) {
+        named_.reset();
+        fd_ = -1;
+    } else if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
-        ::unlink(encoded(temporary_).constData());
     }
 }
 
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (fd_ < 0)
-        throw FileError(QStringLiteral("cannot write %1: the file is already closed").arg(target_));
+        throw FileError(u"cannot write %1: the file is already closed"_s.arg(target_));
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -127,19 +126,40 @@ void AtomicFile::write(QByteArrayView bytes)
 void AtomicFile::commit(Existing existing)
 {
     if (fd_ < 0)
-        throw FileError(QStringLiteral("cannot write %1: the file is already closed").arg(target_));
+        throw FileError(u"cannot write %1: the file is already closed"_s.arg(target_));
     try {
         syncDescriptor(fd_, target_);
-        const int fd = std::exchange(fd_, -1);
-        // A network file system may report the failed write only here.
-        if (::close(fd) != 0)
-            throw FileError::fromErrno(QStringLiteral("write"), target_, errno);
-        putInPlace(temporary_, target_, existing);
+        if (named_) {
+            rename(named_->path(), target_, existing);
+            syncFolder(target_);
+        } else {
+            putUnnamedInPlace(existing);
+        }
     } catch (const FileError&) {
         discard();
-        ::unlink(encoded(temporary_).constData());
         throw;
     }
+    discard();
+}
+
+// An existing target is refused by linking the file under its name; it is
+// replaced through a partial name and a rename, which a killed process leaves
+// to the next writer's cleaning.
+void AtomicFile::putUnnamedInPlace(Existing existing)
+{
+    if (existing == Existing::Refuse) {
+        if (const int error = PartialFile::linkAs(fd_, target_))
+            throw FileError::fromErrno(u"write"_s, target_, error);
+    } else {
+        const QString partial = PartialFile::link(fd_, target_);
+        try {
+            rename(partial, target_, Existing::Replace);
+        } catch (const FileError&) {
+            ::unlink(encoded(partial).constData());
+            throw;
+        }
+    }
+    syncFolder(target_);
 }
 
 void AtomicFile::putInPlace(const QString& temporary, const QString& target, Existing existing)

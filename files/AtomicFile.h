@@ -5,14 +5,22 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
+
 namespace files {
 
+class PartialFile;
+
 /// A file that takes its name only when it is complete and on the disk: the
-/// bytes go to a temporary file beside the target (same folder, so the same
-/// disk), every write is checked for its full byte count, and commit() flushes
-/// the file to the disk and renames it over the target in one step. Until
-/// then an earlier file of that name is untouched; if anything fails, or the
-/// object is destroyed without commit(), the temporary file is removed.
+/// bytes go to a temporary file in the target's folder (so the same disk),
+/// every write is checked for its full byte count, and commit() flushes the
+/// file to the disk and puts it over the target in one step. Until then an
+/// earlier file of that name is untouched; if anything fails, or the object
+/// is destroyed without commit(), the temporary file is removed.
+///
+/// The temporary file has no name where the file system allows it, so a
+/// process killed mid-file leaves nothing behind; elsewhere it is a
+/// PartialFile, which the next writer to the same target removes.
 ///
 /// Every failure throws FileError naming the target and the system's reason.
 class FILES_EXPORT AtomicFile
@@ -30,6 +38,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     QString target() const { return target_; }
+    /// A path through which the temporary file can be read back (for an
+    /// unnamed file, its descriptor under /proc/self/fd).
     QString temporaryPath() const { return temporary_; }
 
     /// Writes all of \a bytes or throws FileError (a full disk, a quota).
@@ -48,10 +58,12 @@ public:
 
 private:
     void discard();
+    void putUnnamedInPlace(Existing existing);
 
     QString target_;
     QString temporary_;
     int fd_ = -1;
+    std::unique_ptr<PartialFile> named_; ///< where the file system has no unnamed files
 };
 
 } // namespace files

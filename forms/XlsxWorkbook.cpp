@@ -3,47 +3,44 @@
 #include "forms/ExportError.h"
 #include "forms/WorkbookVerifier_p.h"
 
-#include <QDir>
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+#include "files/PartialFile.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace forms {
 
 namespace {
 
+// The system's reason at the end of a file error ("No space left on device").
+QString systemReason(const files::FileError& e)
+{
+    const QString message = e.message();
+    const qsizetype colon = message.lastIndexOf(u": ");
+    return colon < 0 ? message : message.mid(colon + 2);
+}
+
 struct WorkbookFree
 {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
 };
 
-// A name of our own next to the target, created empty so that nobody else
-// takes it; the export's bytes go there until the workbook is whole.
-QString reserveTemporaryName(const QString& target)
+// A name of our own next to the target, held for as long as the workbook is
+// written there, so that the next export to the same target removes it if
+// this one is killed.
+std::unique_ptr<files::PartialFile> reserveTemporaryName(const QString& target)
 {
-    const QFileInfo info(target);
-    QString reason;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name =
-            QStringLiteral(".%1.%2.part")
-                .arg(info.fileName())
-                .arg(QRandomGenerator::global()->generate() % 0x1000000, 6, 16, QLatin1Char('0'));
-        QFile file(info.absoluteDir().filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return file.fileName();
-        reason = file.errorString();
-        if (!QFile::exists(file.fileName()))
-            break; // not a clash of names: the folder refuses the file
+    try {
+        return std::make_unique<files::PartialFile>(target);
+    } catch (const files::FileError& e) {
+        throw ExportError(XlsxWorkbook::tr("Não foi possível gravar o arquivo %1: %2")
+                              .arg(target, systemReason(e)));
     }
-    throw ExportError(
-        XlsxWorkbook::tr("Não foi possível gravar o arquivo %1: %2").arg(target, reason));
 }
 
 } // namespace
@@ -51,7 +48,7 @@ QString reserveTemporaryName(const QString& target)
 struct XlsxWorkbook::Private
 {
     QString target;
-    QString temporary;
+    std::unique_ptr<files::PartialFile> temporary;
     QByteArray temporaryPath;
     std::unique_ptr<lxw_workbook, WorkbookFree> workbook;
     std::vector<lxw_worksheet*> sheets;
@@ -77,12 +74,12 @@ XlsxWorkbook::XlsxWorkbook(const QString& fileName) : d(std::make_unique<Private
 {
     d->target = fileName;
     d->temporary = reserveTemporaryName(fileName);
-    d->temporaryPath = QFile::encodeName(d->temporary);
+    d->temporaryPath = QFile::encodeName(d->temporary->path());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     d->workbook.reset(workbook_new_opt(d->temporaryPath.constData(), &options));
     if (!d->workbook) {
-        QFile::remove(d->temporary);
+        d->temporary.reset();
         throw ExportError(tr("Não foi possível gravar o arquivo %1").arg(fileName));
     }
     d->date = workbook_add_format(d->workbook.get());
@@ -96,7 +93,7 @@ XlsxWorkbook::~XlsxWorkbook()
     // Still open: the export failed before save(); nothing of it may stay.
     if (d->workbook) {
         d->workbook.reset();
-        QFile::remove(d->temporary);
+        d->temporary.reset();
     }
 }
 
@@ -148,29 +145,21 @@ bool XlsxWorkbook::save(const std::function<bool()>& proceed)
         throw ExportError(tr("Não foi possível gravar o arquivo %1").arg(d->target));
     // The workbook is freed by the close, whatever its outcome.
     const lxw_error closed = workbook_close(d->workbook.release());
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(d->temporary);
-        d->check(closed);
-    }
-    try {
-        WorkbookVerifier::verify(d->temporary, d->target);
-    } catch (...) {
-        QFile::remove(d->temporary);
-        throw;
-    }
-    if (proceed && !proceed()) {
-        QFile::remove(d->temporary);
+    // The partial file goes with d->temporary on every failure.
+    d->check(closed);
+    WorkbookVerifier::verify(d->temporary->path(), d->target);
+    // The clerk may still cancel: the partial file goes with d->temporary.
+    if (proceed && !proceed())
         return false;
-    }
     if (QFile::exists(d->target))
-        QFile::setPermissions(d->temporary, QFile::permissions(d->target));
-    // rename() replaces the target in one step: readers see the old file or
-    // the new one, never a part.
-    if (std::rename(d->temporaryPath.constData(), QFile::encodeName(d->target).constData()) != 0) {
-        const int error = errno;
-        QFile::remove(d->temporary);
-        throw ExportError(tr("Não foi possível gravar o arquivo %1: %2")
-                              .arg(d->target, QString::fromLocal8Bit(std::strerror(error))));
+        QFile::setPermissions(d->temporary->path(), QFile::permissions(d->target));
+    // On the disk before it takes the name, which replaces the target in one
+    // step: readers see the old file or the new one, never a part.
+    try {
+        files::AtomicFile::putInPlace(d->temporary->path(), d->target);
+    } catch (const files::FileError& e) {
+        throw ExportError(
+            tr("Não foi possível gravar o arquivo %1: %2").arg(d->target, systemReason(e)));
     }
     return true;
 }

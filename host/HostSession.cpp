@@ -3,8 +3,12 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "db/SecretText.h"
 #include "server/ServerSession.h"
 #include "server/ServerSettings.h"
+#include "session/SessionStatements.h"
+
+#include <QScopeGuard>
 
 namespace host {
 
@@ -21,12 +25,8 @@ HostSession::HostSession(const HostOptions& options) : options_(options)
             [](db::Connection& c) { server::ServerSession::attach(c); });
         connection_ = db::Connection::openEmbedded(options.database, options.user);
     }
-    const QString password = server::ServerSettings::rolePassword();
-    if (password.contains(u'"'))
-        throw db::Error(u"ORA-00988: missing or invalid password(s)"_s);
+    setRole();
     db::Query q(*connection_);
-    q.setSql(u"SET ROLE ZETRA_USER IDENTIFIED BY \"%1\""_s.arg(password));
-    q.execute();
     q.setSql(u"BEGIN ZETRA.SET_NLS_PARAMETERS; END;"_s);
     q.execute();
     q.setSql(u"BEGIN ZETRA.PKG_ZETRA.SET_EMPRESA(:empresa); END;"_s);
@@ -35,6 +35,30 @@ HostSession::HostSession(const HostOptions& options) : options_(options)
 }
 
 HostSession::~HostSession() = default;
+
+// The role password lives only while the role is set: every copy this side
+// holds is overwritten afterwards, so that a long run's memory (or its core
+// dump) holds none.
+void HostSession::setRole()
+{
+    const QString password = server::ServerSettings::rolePassword();
+    if (password.isEmpty())
+        throw db::Error(
+            u"no role password is configured: set EXPEDICAO_ROLE_PASSWORD or the "
+            u"key database/rolePassword in %1"_s.arg(server::ServerSettings::fileName()));
+    db::Query q(*connection_);
+    const auto forget = qScopeGuard([&] {
+        for (const QString& line : q.sql())
+            db::wipeSecret(line);
+        db::wipeSecret(password);
+    });
+    // The password goes quoted, so that no setting can add SQL to the
+    // statement; a quote cannot be part of an Oracle password anyway.
+    if (password.contains(u'"'))
+        throw db::Error(u"ORA-00988: missing or invalid password(s)"_s);
+    q.sql() = session::statements::setRole(password);
+    q.execute();
+}
 
 db::Connection& HostSession::connection()
 {

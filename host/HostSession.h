@@ -37,6 +37,8 @@ public:
     void leaveSessionParameters();
 
 private:
+    void setRole();
+
     HostOptions options_;
     std::unique_ptr<db::Connection> connection_;
 };

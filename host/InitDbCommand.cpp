@@ -5,17 +5,20 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "files/FileError.h"
+#include "files/PartialFile.h"
 #include "host/PlantSwap.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSettings.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <optional>
+
+#include <unistd.h>
 
 namespace host {
 
@@ -92,14 +95,17 @@ void printProgress(QTextStream& err, qint64 written, qint64 total)
 server::PlantGenerator::TableRows
 generate(const QString& path, const server::PlantGenerator::Options& options, QTextStream& err)
 {
-    auto connection = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
+    auto connection = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
     // The file is new and thrown away if anything fails: its rollback journal
     // can stay in memory and nothing needs to wait for the disk while it fills.
     connection->executeNative(u"PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; "
                               u"PRAGMA cache_size = -262144;"_s);
     server::PlantGenerator generator(options);
-    generator.setProgress(
-        [&err](qint64 written, qint64 total) { printProgress(err, written, total); });
+    // The line rewrites itself on a terminal; a log file would get every
+    // step of it, so a scheduled run gets none.
+    if (isatty(fileno(stderr)))
+        generator.setProgress(
+            [&err](qint64 written, qint64 total) { printProgress(err, written, total); });
     return generator.generate(*connection);
 }
 
@@ -125,31 +131,30 @@ int runInitDbCommand(const QStringList& args, QTextStream& out, QTextStream& err
         return 2;
     if (r->help)
         return 0;
+    // A plant a killed run left half-written goes, whatever this run does.
+    files::PartialFile::removeAbandoned(r->file);
     if (QFileInfo::exists(r->file) && !r->force) {
         err << r->file << " exists; pass --force to replace it\n";
         return 1;
     }
-    // The plant is built beside the file and takes its name only when whole,
-    // so a failed run never leaves a database that looks complete.
-    const QString partial =
-        r->file + u".partial-"_s + QString::number(QCoreApplication::applicationPid());
-    removeWithJournals(partial);
     try {
         // Refused before the long generation as well as at the swap.
         PlantSwap(r->file).check();
         r->options.rolePassword = rolePassword(out);
+        // The plant is built beside the file and takes its name only when
+        // whole, so a failed run never leaves a database that looks complete;
+        // one a killed run left is removed here.
+        const files::PartialFile partial(r->file, 0600);
         QElapsedTimer timer;
         timer.start();
-        const auto rows = generate(partial, r->options, err);
+        const auto rows = generate(partial.path(), r->options, err);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        PlantSwap(r->file).replaceWith(partial, r->force);
+        PlantSwap(r->file).replaceWith(partial.path(), r->force);
         printSummary(rows, seconds, out);
     } catch (const db::Error& e) {
-        removeWithJournals(partial);
         err << '\n' << e.message() << '\n';
         return 1;
     } catch (const files::FileError& e) {
-        removeWithJournals(partial);
         err << '\n' << e.message() << '\n';
         return 1;
     }

@@ -22,8 +22,9 @@ public:
     ~PlantSwap();
 
     /// Throws db::Error, saying which, when another connection holds the plant
-    /// at the name: its write-ahead log exists, or its lock is taken (a
-    /// reader, or a writer with its rollback journal open).
+    /// at the name: its write-ahead log is in use, or its lock is taken (a
+    /// reader, or a writer with its rollback journal open). A log a killed
+    /// program left is played into the plant and removed.
     void check();
     /// Renames \a partial, a closed plant beside the file, over the file in
     /// one step, holding the earlier plant's lock meanwhile and removing any
@@ -38,8 +39,5 @@ private:
     QString file_;
     std::unique_ptr<db::Connection> lock_;
 };
-
-/// Removes \a path and the journals SQLite keeps beside it.
-void removeWithJournals(const QString& path);
 
 } // namespace host

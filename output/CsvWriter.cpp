@@ -26,15 +26,35 @@ bool looksLikeNumber(const QString& text)
     return ok;
 }
 
+bool isFormulaSign(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+}
+
+// What a spreadsheet may start to evaluate: a cell that begins with a
+// formula sign, a TAB or a carriage return, or with blanks before a sign
+// (spreadsheets drop them). A number with its sign ("-12.5") and a lone sign
+// (the "-" of an order without a container) are only data.
+bool startsLikeAFormula(const QString& value)
+{
+    if (value.isEmpty())
+        return false;
+    if (value[0] == u'\t' || value[0] == u'\r')
+        return true;
+    qsizetype first = 0;
+    while (first < value.size() && value[first] == u' ')
+        ++first;
+    if (first == value.size() || !isFormulaSign(value[first]))
+        return false;
+    return value.size() - first > 1 && !looksLikeNumber(value);
+}
+
 } // namespace
 
 QString CsvWriter::field(const QString& text)
 {
     QString value = text;
-    // A lone sign (the "-" of an order without a container) is no formula.
-    if (value.size() > 1 &&
-        (value[0] == u'=' || value[0] == u'+' || value[0] == u'-' || value[0] == u'@') &&
-        !looksLikeNumber(value))
+    if (startsLikeAFormula(value))
         value.prepend(u'\'');
     if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
         !value.contains(u'\r'))

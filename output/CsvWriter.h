@@ -37,8 +37,9 @@ public:
                       const Progress& progress = {});
 
     /// \a text as one CSV field: quoted when it holds a comma, a quote or a
-    /// line break; with a leading apostrophe when it begins with '=', '+',
-    /// '-' or '@', is longer than that sign and is not a number, so that no
+    /// line break; with a leading apostrophe when it begins with a TAB, a
+    /// carriage return, or '=', '+', '-' or '@' (blanks before the sign
+    /// included), is longer than that sign and is not a number, so that no
     /// spreadsheet program takes a customer's name or an observation for a
     /// formula.
     static QString field(const QString& text);

@@ -149,6 +149,17 @@ QString text(const char16_t* s)
 // 0.99999 of a day takes a last day whole, up to 23:59:59.
 const QString wholeLastDay = u" + 0.99999"_s;
 
+// The movement range's end names a minute: a box moved within it, up to its
+// 59th second, is inside.
+QDateTime wholeMinute(const QDateTime& end)
+{
+    if (!end.isValid())
+        return end;
+    QDateTime whole = end;
+    whole.setTime(QTime(end.time().hour(), end.time().minute(), 59));
+    return whole;
+}
+
 // "  AND column = :PARAM" over the report's tables or the view V.
 QString comparison(const FilterEntry& entry, bool summary)
 {
@@ -247,7 +258,7 @@ void ReportQueryAssembly::appendFilter(Statement& s, const FilterEntry& entry,
         s.addLine(u"  AND "_s + column + u" between :"_s + text(entry.param) + u" and :"_s +
                   text(entry.param2) + end);
         s.bind(text(entry.param), range.from);
-        s.bind(text(entry.param2), range.to);
+        s.bind(text(entry.param2), entry.withTime ? wholeMinute(range.to) : range.to);
         return;
     }
     }

@@ -189,9 +189,12 @@ std::optional<RunMessage> ShippingCheckRun::uncodedFilter(const ReportRequest& r
                                                           const RunContext& context)
 {
     for (const FilterEntry& entry : filterTable()) {
-        if (!needsCode(entry.id) || !entry.on(request))
+        if (entry.kind != FilterEntry::Kind::Code || !entry.on(request))
             continue;
-        if ((request.*entry.code).code <= 0)
+        // No code is negative, production orders included: such a number
+        // would narrow nothing.
+        const qint64 code = (request.*entry.code).code;
+        if (code < 0 || (code == 0 && needsCode(entry.id)))
             return RunMessage{Kind::Warning, noCodeMessage(entry.id, context.regionMode),
                               entry.id};
     }

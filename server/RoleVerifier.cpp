@@ -1,5 +1,7 @@
 #include "server/RoleVerifier.h"
 
+#include "db/SecretText.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -7,10 +9,15 @@ namespace server {
 
 namespace {
 
+// The salted password's copies are overwritten once hashed.
 QString digest(const QString& salt, const QString& password)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+    const QString salted = salt + password;
+    const QByteArray bytes = salted.toUtf8();
+    db::wipeSecret(salted);
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    db::wipeSecret(bytes);
+    return QString::fromLatin1(hash.toHex());
 }
 
 } // namespace

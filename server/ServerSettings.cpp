@@ -1,5 +1,7 @@
 #include "server/ServerSettings.h"
 
+#include "db/SecretText.h"
+
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
 
@@ -108,10 +110,21 @@ void checkRoundTrip(const QString& written, const std::map<QString, QVariant>& v
 
 QString ServerSettings::rolePassword()
 {
-    const QString fromEnvironment = qEnvironmentVariable("EXPEDICAO_ROLE_PASSWORD");
+    // Decoded in one step: Qt's own reading of a variable leaves a copy behind.
+    const QByteArray raw = qgetenv("EXPEDICAO_ROLE_PASSWORD");
+    const QString fromEnvironment = QString::fromUtf8(raw);
+    db::wipeSecret(raw);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return userSettings().value(u"database/rolePassword"_s).toString();
+    // A copy of its own: the settings reader keeps the file's values for the
+    // process, and the caller overwrites the password once the role is set.
+    const QString stored = userSettings().value(u"database/rolePassword"_s).toString();
+    return QString(stored.constData(), stored.size());
+}
+
+QString ServerSettings::fileName()
+{
+    return userSettings().fileName();
 }
 
 QString ServerSettings::storeRolePassword(const QString& password)

@@ -15,6 +15,9 @@ class SERVER_EXPORT ServerSettings
 public:
     /// The role password; empty when none is configured.
     static QString rolePassword();
+    /// The user's settings file, which holds the role password when the
+    /// environment does not.
+    static QString fileName();
     /// Stores \a password in the user's settings file and returns the file's
     /// path. The folder is made 0700 and the file 0600 from its first byte;
     /// the other settings of the file are kept, and the file is replaced in

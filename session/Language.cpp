@@ -29,7 +29,7 @@ QString qtCatalog(int language)
 struct Language::Private
 {
     int active = Portuguese;
-    QStringList catalogs{QStringLiteral("forms")};
+    QStringList catalogs{QStringLiteral("forms"), QStringLiteral("session")};
     std::vector<std::unique_ptr<QTranslator>> translators;
     bool installed = false;
 };

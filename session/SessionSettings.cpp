@@ -1,5 +1,7 @@
 #include "session/SessionSettings.h"
 
+#include "db/SecretText.h"
+
 #include <QSettings>
 
 namespace session {
@@ -8,13 +10,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, u"expedicao"_s, u"expedicao"_s);
+}
+
 QString setting(const char* environment, const QString& key)
 {
-    const QString value = qEnvironmentVariable(environment);
+    // Decoded in one step: Qt's own reading of a variable leaves a copy of a
+    // secret behind.
+    const QByteArray raw = qgetenv(environment);
+    const QString value = QString::fromUtf8(raw);
+    db::wipeSecret(raw);
     if (!value.isEmpty())
         return value;
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, u"expedicao"_s, u"expedicao"_s);
-    return s.value(key).toString();
+    // A copy of its own: the settings reader keeps the file's values for the
+    // process, and the caller overwrites a secret once it has served.
+    const QString stored = userSettings().value(key).toString();
+    return QString(stored.constData(), stored.size());
 }
 
 } // namespace
@@ -32,6 +45,11 @@ QString SessionSettings::userName()
 QString SessionSettings::password()
 {
     return setting("EXPEDICAO_PASSWORD", u"database/password"_s);
+}
+
+QString SessionSettings::fileName()
+{
+    return userSettings().fileName();
 }
 
 QString SessionSettings::rolePassword()

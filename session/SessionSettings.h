@@ -25,6 +25,8 @@ public:
     static QString userName();
     static QString password();
     static QString rolePassword();
+    /// The user's settings file the settings are read from.
+    static QString fileName();
 };
 
 } // namespace session

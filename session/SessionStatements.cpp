@@ -52,7 +52,14 @@ QStringList lookupValue(const QString& table, const QString& field, const QStrin
 
 QStringList setRole(const QString& password)
 {
-    return {u"SET ROLE ZETRA_USER IDENTIFIED BY \""_s + password + u'"'};
+    // Built in one buffer: no intermediate copy of the password is left.
+    const QString prefix = u"SET ROLE ZETRA_USER IDENTIFIED BY \""_s;
+    QString statement;
+    statement.reserve(prefix.size() + password.size() + 1);
+    statement += prefix;
+    statement += password;
+    statement += u'"';
+    return {statement};
 }
 
 QStringList setNlsParameters()

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "db/SecretText.h"
 #include "session/Language.h"
 #include "session/Localizer.h"
 #include "session/SessionSettings.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 namespace session {
 
@@ -84,14 +86,8 @@ void TDataModule_Library::DataModuleCreate(const QString& executableDir)
 
 void TDataModule_Library::Database1AfterConnect(TDatabase& database)
 {
-    // The password goes quoted, so that no setting can add SQL to the
-    // statement; a quote cannot be part of an Oracle password anyway.
-    const QString password = SessionSettings::rolePassword();
-    if (password.contains(u'"'))
-        throw db::Error(u"ORA-00988: missing or invalid password(s)"_s);
+    setRole(*database.handle());
     db::Query q(*database.handle());
-    q.sql() = statements::setRole(password);
-    q.execute();
     q.sql() = statements::setNlsParameters();
     q.execute();
     bool ok = false;
@@ -99,6 +95,30 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& database)
         QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(database.param(u"DEFAULT COMPANY"_s), &ok);
     q.sql() = statements::setCompany();
     q.bind(u"empresa"_s, ok ? company : 1.0);
+    q.execute();
+}
+
+// The role password lives only while the role is set: every copy this side
+// holds is overwritten afterwards, so that the ERP's memory (or its core
+// dump) holds none.
+void TDataModule_Library::setRole(db::Connection& connection)
+{
+    const QString password = SessionSettings::rolePassword();
+    if (password.isEmpty())
+        throw db::Error(tr("Nenhuma senha do papel ZETRA_USER está configurada: defina "
+                           "EXPEDICAO_ROLE_PASSWORD ou a chave database/rolePassword em %1.")
+                            .arg(SessionSettings::fileName()));
+    db::Query q(connection);
+    const auto forget = qScopeGuard([&] {
+        for (const QString& line : q.sql())
+            db::wipeSecret(line);
+        db::wipeSecret(password);
+    });
+    // The password goes quoted, so that no setting can add SQL to the
+    // statement; a quote cannot be part of an Oracle password anyway.
+    if (password.contains(u'"'))
+        throw db::Error(u"ORA-00988: missing or invalid password(s)"_s);
+    q.sql() = statements::setRole(password);
     q.execute();
 }
 

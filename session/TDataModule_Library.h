@@ -42,6 +42,7 @@ public:
 private:
     void DataModuleCreate(const QString& executableDir);
     void Database1AfterConnect(TDatabase& database);
+    void setRole(db::Connection& connection);
 
     struct Private;
     std::unique_ptr<Private> const d;

@@ -1,6 +1,7 @@
 #include "db/sqlite/SqliteBackend.h"
 
 #include "db/Error.h"
+#include "db/SecretText.h"
 #include "db/ServerRegistry.h"
 #include "db/sqlite/OracleFunctions.h"
 #include "db/sqlite/Translator.h"
@@ -10,12 +11,15 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace db::sqlite {
 
@@ -423,6 +427,9 @@ struct SqliteBackend::Private
     QHash<QString, TableColumns> tables;
     QHash<QString, Translation> translations;
     bool snapshotTransaction = false; ///< the snapshot began the transaction
+    // The translation of the statement that sets the role, while it runs.
+    std::optional<Translation> unkept;
+    const QString* unkeptSql = nullptr;
 
     void registerRoutine(const ServerRegistry::Entry& e)
     {
@@ -483,10 +490,41 @@ struct SqliteBackend::Private
                 return std::nullopt;
             return v->type();
         };
+        Translation t = translate(sql, ctx);
+        // A statement that carries the role password is never kept: the
+        // password lives no longer than the statement (see forgetSecret()).
+        if (carriesPassword(t)) {
+            wipeSecret(key);
+            unkept = std::move(t);
+            unkeptSql = &sql;
+            return *unkept;
+        }
         // Statements built line by line differ in every run; keep the cache small.
         if (translations.size() > 512)
             translations.clear();
-        return *translations.insert(key, translate(sql, ctx));
+        return *translations.insert(key, std::move(t));
+    }
+
+    static bool carriesPassword(const Translation& t)
+    {
+        return std::any_of(t.steps.begin(), t.steps.end(), [](const TranslatedStep& s) {
+            return s.kind == TranslatedStep::Kind::SetRole && !s.password.isEmpty();
+        });
+    }
+
+    // Overwrites the role password of the statement just run, in its
+    // translation (the parser's copies share its characters) and in \a sql,
+    // the caller's text of it. The statements the server runs to check the
+    // password leave it alone.
+    void forgetSecret(const QString& sql)
+    {
+        if (!unkept || unkeptSql != &sql)
+            return;
+        for (const TranslatedStep& step : unkept->steps)
+            wipeSecret(step.password);
+        wipeSecret(sql);
+        unkept.reset();
+        unkeptSql = nullptr;
     }
 
     // What the server decides before each statement: its clock, and a
@@ -672,6 +710,7 @@ void SqliteBackend::executeNative(const QString& sqliteSql)
 std::unique_ptr<Cursor> SqliteBackend::open(const QString& sql, const ParamList& params)
 {
     d->beforeStatement();
+    const auto forget = qScopeGuard([&] { d->forgetSecret(sql); });
     const Translation& t = d->translation(sql, params);
     if (!t.returnsRows || t.steps.size() != 1)
         throw Error(QStringLiteral("ORA-24374: the statement returns no rows; execute it instead"));
@@ -682,6 +721,8 @@ std::unique_ptr<Cursor> SqliteBackend::open(const QString& sql, const ParamList&
 qint64 SqliteBackend::execute(const QString& sql, const ParamList& params)
 {
     d->beforeStatement();
+    const auto forget = qScopeGuard([&] { d->forgetSecret(sql); });
+    // A copy: a server routine the statement calls may empty the cache.
     const Translation t = d->translation(sql, params);
     if (t.steps.size() == 1)
         return d->run(t.steps[0], params);
@@ -703,6 +744,7 @@ qint64 SqliteBackend::execute(const QString& sql, const ParamList& params)
 
 QString SqliteBackend::explain(const QString& sql, const ParamList& params)
 {
+    const auto forget = qScopeGuard([&] { d->forgetSecret(sql); });
     return describe(d->translation(sql, params));
 }
 

@@ -394,14 +394,45 @@ public:
     }
 
 private:
-    TranslatedStep step(QString sql)
+    TranslatedStep step(const QString& sql)
     {
         TranslatedStep s;
-        s.sql = std::move(sql);
-        s.params = params_;
+        s.sql = positional(sql, params_, s.params);
         params_.clear();
         paramNumbers_.clear();
         return s;
+    }
+
+    // SQLite looks every numbered parameter (?N) up in a list while it
+    // compiles a statement, so a list of thousands of product lines would
+    // compile in quadratic time; plain ? parameters are numbered as they come.
+    // Each ?N of \a sql (outside quoted text) becomes ?, and \a occurrences
+    // lists the name of each, from \a names, in the order they stand.
+    static QString positional(const QString& sql, const QStringList& names,
+                              QStringList& occurrences)
+    {
+        QString out;
+        out.reserve(sql.size());
+        QChar quote;
+        for (qsizetype i = 0; i < sql.size(); ++i) {
+            const QChar c = sql[i];
+            if (!quote.isNull() || c == u'\'' || c == u'"') {
+                // A doubled quote closes and opens again: nothing is lost.
+                quote = quote.isNull() ? c : (c == quote ? QChar() : quote);
+                out += c;
+                continue;
+            }
+            if (c != u'?' || i + 1 == sql.size() || !sql[i + 1].isDigit()) {
+                out += c;
+                continue;
+            }
+            qsizetype number = 0;
+            while (i + 1 < sql.size() && sql[i + 1].isDigit())
+                number = number * 10 + sql[++i].digitValue();
+            occurrences << names.value(number - 1);
+            out += u'?';
+        }
+        return out;
     }
 
     // -- names ----------------------------------------------------------------

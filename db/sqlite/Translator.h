@@ -46,8 +46,8 @@ struct TranslatedStep
 {
     enum class Kind { Sql, SetRole, AlterSession };
     Kind kind = Kind::Sql;
-    QString sql;        ///< SQLite text; parameter ?N is params[N-1]
-    QStringList params; ///< parameter names in capitals
+    QString sql;        ///< SQLite text; its i-th parameter ? is params[i]
+    QStringList params; ///< parameter names in capitals, one per ?, repeated as used
     QString role;       ///< SetRole; AlterSession: the parameter, in capitals
     QString password;   ///< SetRole; AlterSession: the value
 };

@@ -237,7 +237,8 @@ TEST_F(NumEditTest, AValueTooLongForTheFieldSurvivesTheFocus)
     EXPECT_EQ(first->value(), before);
 }
 
-// A paste passes no typing rule: what it would make of the number is checked.
+// A paste passes no typing rule: what it would make of the number is
+// checked, and held to the field's decimals and width as typing is.
 TEST_F(NumEditTest, PasteRefusedWhenTheNumberCouldNotHoldIt)
 {
     struct Case
@@ -245,21 +246,47 @@ TEST_F(NumEditTest, PasteRefusedWhenTheNumberCouldNotHoldIt)
         QString text;
         int caret;
         QString clipboard;
+        bool refused;
+        int decimals = 0;
+        int width = 0; // the field's own when 0
     };
     const Case cases[] = {
-        {u""_s, 0, u"123456789012345678901234"_s},
-        {u"-15"_s, 0, u"5"_s},
-        {u"15"_s, 2, u"-3"_s},
+        {u""_s, 0, u"123456789012345678901234"_s, true},
+        {u"-15"_s, 0, u"5"_s, true},
+        {u"15"_s, 2, u"-3"_s, true},
+        // A code field would show 8 and bind 7.9.
+        {u""_s, 0, u"7,9"_s, true},
+        {u"25000"_s, 5, u",9"_s, true},
+        {u""_s, 0, u"7,0"_s, false},
+        {u""_s, 0, u"1,239"_s, true, 2},
+        {u"1,2"_s, 3, u"39"_s, true, 2},
+        {u""_s, 0, u"1,23"_s, false, 2},
+        // Wider than the field: more digits than the clerk sees.
+        {u""_s, 0, u"1234567890123456"_s, true, 0, 68},
+        {u""_s, 0, u"1234"_s, false, 0, 68},
     };
-    first->setDecimals(0);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard.toStdString());
+        first->setMinimumWidth(0);
+        first->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (c.width > 0)
+            first->setFixedWidth(c.width);
+        first->setDecimals(c.decimals);
         first->setText(c.text);
         first->setCursorPosition(c.caret);
         first->beeps = 0;
         QGuiApplication::clipboard()->setText(c.clipboard);
         press(first, paste);
-        EXPECT_EQ(first->text(), c.text) << c.clipboard.toStdString();
-        EXPECT_EQ(first->beeps, 1) << c.clipboard.toStdString();
+        const QString pasted = c.text.left(c.caret) + c.clipboard + c.text.mid(c.caret);
+        EXPECT_EQ(first->text(), c.refused ? c.text : pasted);
+        EXPECT_EQ(first->beeps, c.refused ? 1 : 0);
+        if (!c.refused) {
+            // What it holds is what it shows after leaving and coming back.
+            const long double held = first->value();
+            second->setFocus();
+            first->setFocus();
+            EXPECT_EQ(first->value(), held);
+        }
     }
 }
 

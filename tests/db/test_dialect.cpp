@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -151,6 +152,30 @@ TEST(OuterJoinOrder, OptionalTableJoinsAfterWhatItsConditionsName)
     ASSERT_GE(pedido, 0) << sql.toStdString();
     EXPECT_LT(pedido, romaneio) << sql.toStdString();
     EXPECT_LT(romaneio, funcionario) << sql.toStdString();
+}
+
+// SQLite compiles numbered parameters (?N) in time that grows with the
+// square of their number: a product-line list of thousands of codes must
+// reach it as plain ? parameters, each bound in the order it stands, with a
+// name used twice bound twice and text in quotes left alone.
+TEST(Parameters, ReachSQLiteInTheOrderTheyStand)
+{
+    auto connection = openPlant();
+    db::Query q(*connection);
+    QStringList names;
+    for (int i = 1; i <= 3000; ++i)
+        names << QStringLiteral(":L%1").arg(i);
+    q.setSql(QStringLiteral("SELECT :B || '?1' || :A, :A FROM DUAL WHERE 2999 IN (%1) AND :A = 'a'")
+                 .arg(names.join(u',')));
+    for (int i = 1; i <= 3000; ++i)
+        q.bind(QStringLiteral("L%1").arg(i), double(i));
+    q.bind(QStringLiteral("A"), QStringLiteral("a"));
+    q.bind(QStringLiteral("B"), QStringLiteral("b"));
+    q.open();
+    EXPECT_EQ(rowsOf(q), QStringList{QStringLiteral("b?1a|a")});
+    const QString translated = q.explain();
+    EXPECT_FALSE(translated.contains(QRegularExpression(QStringLiteral("\\?[0-9]+[^'0-9]"))))
+        << translated.left(300).toStdString();
 }
 
 TEST(Labels, UnquotedNamesFoldQuotedNamesKeepTheirCase)

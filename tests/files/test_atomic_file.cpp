@@ -1,5 +1,6 @@
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
+#include "files/PartialFile.h"
 #include "tests/SmallDisk.h"
 
 #include <QDir>
@@ -8,10 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using files::AtomicFile;
 using files::FileError;
+using files::PartialFile;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,6 +40,27 @@ int modeOf(const QString& path)
 {
     struct stat st{};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Ends the calling child process as `kill -9` ends an export or a plant's
+// generation halfway: no destructor runs.
+void killed()
+{
+    ::kill(::getpid(), SIGKILL);
+}
+
+// Runs \a work, which ends in killed(), in a child process; true when the
+// child died that way.
+bool killedHalfway(const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
 }
 
 class AtomicFileTest : public ::testing::Test
@@ -71,6 +99,62 @@ TEST_F(AtomicFileTest, AFileNeverCommittedLeavesTheEarlierOneAndNoTrace)
     }
     EXPECT_EQ(contents(target), "earlier");
     EXPECT_EQ(entries(), QStringList{u"export.csv"_s});
+}
+
+TEST_F(AtomicFileTest, AKilledWriterLeavesNothingBehind)
+{
+    writeFile(target, "earlier");
+    ASSERT_TRUE(killedHalfway([this] {
+        AtomicFile file(target);
+        file.write(QByteArray(256 * 1024, 'x'));
+        killed();
+    }));
+    EXPECT_EQ(contents(target), "earlier");
+    EXPECT_EQ(entries(), QStringList{u"export.csv"_s});
+}
+
+// A writer that needs a name (the embedded database writes its own file)
+// leaves one when it is killed: the next writer to the same target removes
+// it with its journals, and leaves alone the partial files and journals of a
+// writer that is still at work and files of other targets.
+TEST_F(AtomicFileTest, TheNextWriterRemovesWhatAKilledOneLeft)
+{
+    const QString other = dir.filePath(u"export.csv.bak"_s);
+    writeFile(other, "kept");
+    QString abandoned;
+    ASSERT_TRUE(killedHalfway([&] {
+        PartialFile partial(target);
+        writeFile(partial.path() + u"-journal"_s, "journal");
+        QFile::link(partial.path(), dir.filePath(u"abandoned"_s));
+        killed();
+    }));
+    abandoned = QFile::symLinkTarget(dir.filePath(u"abandoned"_s));
+    QFile::remove(dir.filePath(u"abandoned"_s));
+    // An earlier run named its partial file after its process.
+    writeFile(target + u".partial-4242"_s, "half a plant");
+    ASSERT_TRUE(QFile::exists(abandoned));
+    PartialFile live(target);
+    writeFile(live.path() + u"-journal"_s, "live journal");
+
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "a named partial file" : "an unnamed file");
+        writeFile(abandoned, "half a file");
+        writeFile(abandoned + u"-journal"_s, "journal");
+        if (named) {
+            PartialFile next(target);
+            EXPECT_TRUE(QFile::exists(next.path()));
+        } else {
+            AtomicFile next(target);
+            next.write("whole");
+            next.commit();
+        }
+        EXPECT_FALSE(QFile::exists(abandoned));
+        EXPECT_FALSE(QFile::exists(abandoned + u"-journal"_s));
+        EXPECT_FALSE(QFile::exists(target + u".partial-4242"_s));
+        EXPECT_TRUE(QFile::exists(live.path()));
+        EXPECT_TRUE(QFile::exists(live.path() + u"-journal"_s));
+        EXPECT_EQ(contents(other), "kept");
+    }
 }
 
 TEST_F(AtomicFileTest, RefusingAnExistingTargetKeepsIt)

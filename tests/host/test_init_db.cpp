@@ -14,7 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -235,6 +243,78 @@ TEST_F(InitDb, KeepsTheEarlierPlantWhenTheDiskFillsUp)
     EXPECT_TRUE(r.err.contains(u"disk is full"_s)) << r.err.toStdString();
     EXPECT_EQ(contents(onDisk), before);
     EXPECT_EQ(disk.entries(), QStringList{u"plant.db"_s});
+}
+
+// A killed generation leaves its half-written plant under a partial name;
+// the next run for the same file removes it before writing its own.
+TEST_F(InitDb, ARunAfterAKilledOneLeavesOnlyThePlant)
+{
+    QProcess killed;
+    killed.setProcessEnvironment(environment(dir.path(), true));
+    killed.start(QString::fromUtf8(EXPEDICAO_COMMAND),
+                 {u"init-db"_s, plant, u"--boxes"_s, u"2000000"_s});
+    ASSERT_TRUE(killed.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    QStringList partials;
+    while (partials.isEmpty() && killed.state() == QProcess::Running && waited.elapsed() < 60000) {
+        QThread::msleep(20);
+        partials = QDir(dir.path()).entryList({u"plant.db.partial-*"_s}, QDir::Files);
+    }
+    ASSERT_FALSE(partials.isEmpty()) << "the generation never started";
+    QThread::msleep(200); // well into the generation
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished());
+    ASSERT_FALSE(QDir(dir.path()).entryList({u"plant.db.partial-*"_s}, QDir::Files).isEmpty());
+
+    const CommandRun r = run({plant, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"plant.db"_s});
+    EXPECT_EQ(integrity(plant), u"ok"_s);
+}
+
+// A write-ahead log that a killed program left holds nobody's plant: it is
+// played in and the plant replaced. One a live connection holds refuses.
+TEST_F(InitDb, TellsAStaleWriteAheadLogFromALiveOne)
+{
+    earlierPlant(plant);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto c = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
+        c->executeNative(u"PRAGMA journal_mode = WAL; CREATE TABLE LEFT_BEHIND (X); "
+                         u"INSERT INTO LEFT_BEHIND VALUES (1);"_s);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(QFile::exists(plant + u"-wal"_s));
+
+    const CommandRun stale =
+        run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+    ASSERT_EQ(stale.code, 0) << stale.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"plant.db"_s});
+    EXPECT_EQ(integrity(plant), u"ok"_s);
+
+    auto live = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
+    live->executeNative(u"PRAGMA journal_mode = WAL; SELECT COUNT(*) FROM sqlite_master;"_s);
+    const ino_t inode = statOf(plant).st_ino;
+    const CommandRun refused =
+        run({plant, u"--force"_s, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(u"is open in another program"_s)) << refused.err.toStdString();
+    EXPECT_EQ(statOf(plant).st_ino, inode);
+}
+
+// Standard error here is a pipe, as for a scheduled run that logs to a file:
+// no line that rewrites itself with carriage returns.
+TEST_F(InitDb, WritesNoProgressLineWhenStandardErrorIsNoTerminal)
+{
+    const CommandRun r = run({plant, u"--boxes"_s, QString::fromLatin1(smallPlant)});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u'\r')) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"Generating the plant"_s)) << r.err.toStdString();
 }
 
 TEST_F(InitDb, ReplacesAnIdlePlantOnlyWhenForced)

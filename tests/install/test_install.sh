@@ -36,6 +36,19 @@ for page in expedicao expedicao-host; do
     fail "share/man/man1/$page.1.gz is missing or not gzip"
 done
 
+# The package's papers: a Debian changelog of this version, compressed as
+# Debian keeps it, and a machine-readable copyright file.
+docdir=$root/share/doc/expedicao
+if gzip -t "$docdir/changelog.gz" 2>/dev/null; then
+  head -n 1 < <(zcat "$docdir/changelog.gz") | grep -q "^expedicao ($version) " ||
+    fail "share/doc/expedicao/changelog.gz does not start with version $version"
+else
+  fail "share/doc/expedicao/changelog.gz is missing or not gzip"
+fi
+head -n 1 "$docdir/copyright" 2>/dev/null |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "share/doc/expedicao/copyright is missing or not machine-readable"
+
 # Every search path of every installed binary starts at the binary itself.
 while IFS= read -r -d '' file; do
   head -c 4 "$file" | grep -q 'ELF' || continue

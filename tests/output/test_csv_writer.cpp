@@ -78,6 +78,30 @@ TEST(CsvWriter, FormulasAreNeutralisedAndNumbersKept)
                            }));
 }
 
+// Spreadsheets skip leading blanks and start formulas after a TAB or a
+// carriage return too; numbers and a lone sign stay as they are.
+TEST(CsvWriter, FieldsThatStartLikeFormulasAreNeutralised)
+{
+    const struct
+    {
+        QString text, written;
+    } cases[] = {
+        {u"\t=1+1"_s, u"'\t=1+1"_s},
+        {u"\r=1+1"_s, u"\"'\r=1+1\""_s},
+        {u"  =1+1"_s, u"'  =1+1"_s},
+        {u" @SUM(A1)"_s, u"' @SUM(A1)"_s},
+        {u"\tabc"_s, u"'\tabc"_s},
+        {u" -2+3"_s, u"' -2+3"_s},
+        {u" -12.5"_s, u" -12.5"_s},
+        {u"-12.5"_s, u"-12.5"_s},
+        {u" -"_s, u" -"_s},
+        {u"  "_s, u"  "_s},
+        {u"Frigorífico = Sul"_s, u"Frigorífico = Sul"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(output::CsvWriter::field(c.text), c.written) << c.text.toStdString();
+}
+
 // A cancelled export leaves nothing, and an earlier file of that name stays.
 TEST(CsvWriter, CancelLeavesTheEarlierFile)
 {

@@ -59,9 +59,9 @@ void expectLines(const QStringList& actual, const QStringList& expected)
     }
 }
 
-QDateTime at(int day, int month, int year, int hour = 0, int minute = 0)
+QDateTime at(int day, int month, int year, int hour = 0, int minute = 0, int second = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 // --- the grouping tails, as the print action appends them ---------------------------
@@ -164,7 +164,7 @@ ReportRequest everyFilter(Layout layout, bool traceability)
     f.productLines = {true, u"10,3,7"_s};
     f.production = {true, at(10, 5, 2024), at(11, 5, 2024)};
     f.packing = {true, at(10, 5, 2024), at(10, 5, 2024)};
-    f.movement = {true, at(10, 5, 2024, 6, 30), at(11, 5, 2024)};
+    f.movement = {true, at(10, 5, 2024, 6, 30), at(11, 5, 2024, 15, 23)};
     f.invoicing = {true, at(1, 5, 2024), at(31, 5, 2024)};
     f.plant = {true, u"007"_s};
     // The box number and the production order exist in the analytic layout only.
@@ -199,7 +199,8 @@ const Params everyDateParam = {
     {u"DT_ETQ_INI"_s, at(10, 5, 2024)},
     {u"DT_ETQ_FIM"_s, at(10, 5, 2024)},
     {u"DT_MOVIM_INI"_s, at(10, 5, 2024, 6, 30)},
-    {u"DT_MOVIM_FIM"_s, at(11, 5, 2024)},
+    // The end minute whole: a box moved at 15:23:32 is inside.
+    {u"DT_MOVIM_FIM"_s, at(11, 5, 2024, 15, 23, 59)},
     {u"DT_FATURA_INI"_s, at(1, 5, 2024)},
     {u"DT_FATURA_FIM"_s, at(31, 5, 2024)},
     {u"UNID_FABRIL"_s, u"007"_s},

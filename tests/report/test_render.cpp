@@ -168,6 +168,12 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
         // Without a filter the packing list is ticked, as in the window, and
         // needs its number.
         {{}, 1, u"Romaneio: informe um código ou desmarque o filtro."_s, false},
+        // A negative production order narrows nothing, alone or beside others.
+        {{u"--op"_s, u"-1"_s}, 1, u"informe um código ou desmarque o filtro."_s, false},
+        {{u"--romaneio"_s, u"900"_s, u"--op"_s, u"-7"_s},
+         1,
+         u"informe um código ou desmarque o filtro."_s,
+         false},
         {{u"--empresa"_s, u"9"_s}, 1, u"Empresa 9: o seu usuário não tem acesso a ela."_s, false},
         {{u"--producao"_s, u"10/05/2024"_s}, 2, u"--producao takes two values"_s, false},
         {{u"--romaneio"_s, u"9x"_s}, 2, u"--romaneio takes a whole number"_s, false},
