@@ -47,7 +47,7 @@ SELECT /*PRG# 344*/ PED.SEQUENCIAL_PEDIDO        "NUMERO_PEDIDO"
        , case when nvl(PRM.EXIBE_PROD_EXPEDICAO,0) = 1 then LIN_EXP.CODIGO_LINHA else LIN.CODIGO_LINHA end          "CODIGO_LINHA"
        , case when nvl(PRM.EXIBE_PROD_EXPEDICAO,0) = 1 then LIN_EXP.DESCRICAO else LIN.DESCRICAO end             "DESCRICAO_LINHA"
        , rep.razao_social           "Descrição_Agente"
-       , substr(ltrim(PED.Observacao),1,100) Observacao
+       , ltrim(PED.Observacao) Observacao
        , decode(IPL.ID_ITEM_PRATELEIRA,NULL,'',PRA.CORREDOR||'/'||PRA.NUMERO_PRATELEIRA||'/'||IPR.NIVEL||'/'||IPR.POSICAO) prateleira
        ,(CASE WHEN (ITPCP.RASTREABILIDADE) IS NOT NULL THEN ITPCP.RASTREABILIDADE
               WHEN (LE.DATA_ABATE) IS NOT NULL THEN trim(to_char((SELECT E.SIF FROM zetra_fis.empresa e WHERE E.CODIGO_EMPRESA = :EMPRESA),'0000')||TO_CHAR(LE.data_abate,'DDMMYY')||'ØØØØ')
@@ -83,7 +83,7 @@ SELECT /*PRG# 344*/ PED.SEQUENCIAL_PEDIDO        "NUMERO_PEDIDO"
       , ZETRA_PCP.ITEM_TABELA_PCP  ITPCP
       , ZETRA_VEN.PRODUTO          PRD_EXP
       , ZETRA_VEN.PARAMETROS       PRM
-      , ZETRA_MAT.NOTA_SAIDA       N
+      , (SELECT SEQUENCIAL_PEDIDO, MIN(NOTA_SAIDA) || DECODE(COUNT(*), 1, NULL, 2, ', ' || MAX(NOTA_SAIDA), ', ..., ' || MAX(NOTA_SAIDA)) NOTA_SAIDA FROM ZETRA_MAT.NOTA_SAIDA GROUP BY SEQUENCIAL_PEDIDO) N
 
       ,(SELECT Q.ID_LOTE_ENTRADA
               ,decode(LA.RASTREADO,1,((SELECT E.SIF FROM zetra_fis.empresa e WHERE E.CODIGO_EMPRESA = :EMPRESA) ||TO_CHAR(R.DATA_ABATE,'DDMMYY')||'ØØØØ'),'-')RASTREABILIDADE
