@@ -167,7 +167,7 @@ TEST_F(ReportPdf, FilterSummaryNamesTheCodes)
     for (const QString& expected : {
              u"Região: Norte"_s,
              u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
-             u"Pedido: 1001"_s,
+             u"Pedido: 1001 Produção:"_s,
              u"Agente: Representações Silva"_s,
              u"Cliente: Açougue Central Ltda"_s,
              u"Produto: Picanha Resfriada"_s,
