@@ -478,7 +478,11 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
     s.region = code(r.region, Filter::Region);
     s.packingList = code(r.packingList, Filter::PackingList);
     s.packingListText = QString::number(r.packingList.code);
+    // An order is named by its own number: the order lookup's name is its
+    // sales region, which would print under "Pedido:" as if it were the order.
     s.order = code(r.order, Filter::Order);
+    if (!s.order.name.isEmpty())
+        s.order.name = QString::number(r.order.code);
     s.agent = code(r.agent, Filter::Agent);
     s.customer = code(r.customer, Filter::Customer);
     s.product = code(r.product, Filter::Product);
@@ -527,6 +531,16 @@ TemplateItems ShippingCheckRun::templateItemsFor(const ReportRequest& request,
                                 : tr("Data Produção");
     items.setText(u"ppLabel16"_s, heading);
     items.setText(u"ppLabel117"_s, heading);
+    // The slaughter lots the report was filtered by get a row of their own
+    // under the filter summary, which grows by that row.
+    const bool lots = request.slaughterLot.on;
+    constexpr double lotRow = 3400 / 25400.0;
+    items.setVisible(u"ppLblLoteAbate"_s, lots);
+    items.setVisible(u"ppLoteAbate"_s, lots);
+    items.setVisible(u"ppLblLoteAbate1"_s, lots);
+    items.setVisible(u"ppLoteAbate1"_s, lots);
+    if (lots)
+        items.setBandHeightInches(u"ppHeaderBand1"_s, 50300 / 25400.0);
     if (!request.synthetic())
         return items;
     if (request.packingList.on && !request.order.on) {
@@ -545,9 +559,10 @@ TemplateItems ShippingCheckRun::templateItemsFor(const ReportRequest& request,
         {u"ppDBText38", u"NUMERO_CONTAINER"},
     };
     const bool order = request.order.on;
+    const double lotShift = lots ? lotRow : 0;
     items.setVisible(u"ppRegion1"_s, order);
-    items.setTopInches(u"ppRegion1"_s, order ? 1.6771 : 0);
-    items.setBandHeightInches(u"ppHeaderBand2"_s, order ? 2.5104 : 1.6979);
+    items.setTopInches(u"ppRegion1"_s, order ? 1.6771 + lotShift : 0);
+    items.setBandHeightInches(u"ppHeaderBand2"_s, (order ? 2.5104 : 1.6979) + lotShift);
     for (const auto& [item, column] : details)
         items.setField(QString::fromUtf16(item), order ? QString::fromUtf16(column) : QString());
     if (order) {

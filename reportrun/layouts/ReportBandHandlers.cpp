@@ -210,15 +210,23 @@ void ReportBandHandlers::shapeBreakHeader(engine::Report& report, bool byOrder)
     setVisible(report, {u"txtPedidoQuebra"_s, u"ppLblNotaFiscal"_s, u"ppDbNotaFiscal"_s}, byOrder);
 }
 
+// The lot filter's lots on one line of the summary, one after the other.
+QString ReportBandHandlers::lotsText(const QString& lots)
+{
+    return QString(lots).replace(u'\n', u"; "_s);
+}
+
 void ReportBandHandlers::ppHeaderBand1BeforePrint(engine::Report& report)
 {
     fillFilterSummary(report, analyticItems, state_);
+    setText(report, u"ppLoteAbate"_s, lotsText(state_.slaughterLots));
 }
 
 void ReportBandHandlers::ppHeaderBand2BeforePrint(engine::Report& report)
 {
     loadLogo(report, u"ppImage2"_s);
     fillFilterSummary(report, syntheticItems, state_);
+    setText(report, u"ppLoteAbate1"_s, lotsText(state_.slaughterLots));
 }
 
 // The recall list names the lots it recalls on every page, and says so when

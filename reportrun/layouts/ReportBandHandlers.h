@@ -48,6 +48,7 @@ public:
     static QString codeText(const PrintTimeState::Code& code);
     /// The value of a text row: the text as typed, or "<Todas>" when empty.
     static QString textOrAll(const QString& text);
+    static QString lotsText(const QString& lots);
 
 private:
     void ppAnaliticoBeforePrint(engine::Report& report);

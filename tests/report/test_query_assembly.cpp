@@ -115,7 +115,7 @@ const QStringList syntheticGroup = {
     u"        , ROM.SEQUENCIAL_ROMANEIO"_s,
     u"        , PED.SEQUENCIAL_PEDIDO"_s,
     u"        , NVL(LE.DATA_IMPRESSA,IPL.DATA_PRODUCAO)"_s,
-    u"        , SUBSTR(LTRIM(PED.OBSERVACAO),1,100)"_s,
+    u"        , LTRIM(PED.OBSERVACAO)"_s,
     u"        , LE.DATA_VALIDADE"_s,
     u"        , NOTA_SAIDA"_s,
 };

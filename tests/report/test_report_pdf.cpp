@@ -31,13 +31,34 @@ QString run(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Packing list 905, order 1005: two invoices (5006 and 5007), box 18 with its
+// entry lot and box 19 without one, and an observation longer than a hundred
+// characters whose last words matter to the driver.
+const char* const twoInvoicePlant = R"sql(
+INSERT INTO "ZETRA_VEN.ROMANEIO" VALUES
+  (905, '2025-01-03 00:00:00', 'DUP1N00', NULL, NULL, NULL, 1, 10);
+INSERT INTO "ZETRA_VEN.PEDIDO" VALUES
+  (1005, 905, '2024-12-10 10:00:00', '2025-01-03 12:00:00', 500, 700, 1, 10, 50,
+   'Carga com dois lotes de notas fiscais separados por cliente final, paletes numerados; conferir o lacre na chegada e avisar o cliente');
+INSERT INTO "ZETRA_MAT.NOTA_SAIDA" VALUES (5006, 1005, 905), (5007, 1005, 905);
+INSERT INTO "ZETRA_VEN.ITEM_PEDIDO" VALUES (6, 1005, 100);
+INSERT INTO "ZETRA_VEN.ITEM_PEDIDO_LOTE" VALUES
+  (18, 6, 100, '0000000000000180007', 11, 1, '2024-12-20 00:00:00', '2025-01-03 09:00:00', NULL),
+  (19, 6, 100, '0000000000000190007', 4, 1, '2024-12-20 00:00:00', '2025-01-03 09:00:00', NULL);
+INSERT INTO "ZETRA_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, ID_ITEM_TABELA_PCP,
+  SEQUENCIAL_PRODUTO, ORIGEM, DATA_IMPRESSA, DATA_ETIQUETA, DATA_ABATE, DATA_VALIDADE, PESO,
+  PESO_PADRAO_REAL, TARA_TOTAL, QUANTIDADE) VALUES
+  (88, 18, 52, 100, 'P', '2024-12-20 00:00:00', '2024-12-20 09:00:00', NULL, '2025-01-20 00:00:00', 11, 11, 0, 1);
+)sql";
+
 class ReportPdf : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         plant = new PlantFixture;
-        plant->open()->executeNative(QString::fromUtf8(reportPlant));
+        plant->open()->executeNative(QString::fromUtf8(reportPlant) +
+                                     QString::fromUtf8(twoInvoicePlant));
     }
     static void TearDownTestSuite() { delete plant; }
 
@@ -79,6 +100,20 @@ protected:
         return brazil.toString(q.field(u"PESO"_s).toDouble(), 'f', 3) + u" "_s +
                brazil.toString(q.field(u"BRUTO"_s).toDouble(), 'f', 3) + u" "_s +
                q.field(u"CAIXAS"_s).toString();
+    }
+
+    // The rows `render --csv` writes for the same arguments.
+    static QString csvText(const QStringList& args)
+    {
+        const QString csv = plant->dir.filePath(u"report.csv"_s);
+        QFile::remove(csv);
+        QProcess p;
+        p.start(QString::fromUtf8(EXPEDICAO_COMMAND),
+                QStringList{u"render"_s, u"--db"_s, plant->path, u"--csv"_s, csv} + args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile f(csv);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
     static inline PlantFixture* plant = nullptr;
@@ -132,13 +167,54 @@ TEST_F(ReportPdf, FilterSummaryNamesTheCodes)
     for (const QString& expected : {
              u"Região: Norte"_s,
              u"Romaneio: 900 - ABC1D23 - 03/01/2025"_s,
-             u"Pedido: Norte"_s,
+             u"Pedido: 1001 Produção:"_s,
              u"Agente: Representações Silva"_s,
              u"Cliente: Açougue Central Ltda"_s,
              u"Produto: Picanha Resfriada"_s,
          })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
+}
+
+// An order invoiced twice prints each of its boxes once under both invoices;
+// a box without an entry lot counts in the synthetic totals with and without
+// traceability; the order's observation prints whole.
+TEST_F(ReportPdf, EveryBoxOnceWhateverTheInvoicesAndOptions)
+{
+    const QString total = u"Total Geral: "_s + totalsOf(905).section(u' ', 0, 1);
+    const QString analytic =
+        squeezed(pdfText({u"--romaneio"_s, u"905"_s, u"--observacao"_s}));
+    EXPECT_EQ(analytic.count(u"0000000000000180007"_s), 1) << analytic.toStdString();
+    EXPECT_EQ(analytic.count(u"0000000000000190007"_s), 1) << analytic.toStdString();
+    EXPECT_TRUE(analytic.contains(u"Nota Fiscal: 5006, 5007"_s)) << analytic.toStdString();
+    EXPECT_TRUE(analytic.contains(total)) << total.toStdString() << "\n" << analytic.toStdString();
+    for (const QString& word : {u" lacre"_s, u" avisar"_s})
+        EXPECT_TRUE(analytic.contains(word)) << word.toStdString() << "\n" << analytic.toStdString();
+
+    for (const QStringList& options :
+         {QStringList{u"--sintetico"_s}, QStringList{u"--sintetico"_s, u"--rastreabilidade"_s}}) {
+        const QString synthetic = squeezed(pdfText(QStringList{u"--romaneio"_s, u"905"_s} + options));
+        EXPECT_TRUE(synthetic.contains(total))
+            << options.join(u' ').toStdString() << "\n" << synthetic.toStdString();
+    }
+
+    const QString csv = csvText({u"--romaneio"_s, u"905"_s});
+    EXPECT_EQ(csv.count(u"0000000000000180007"_s), 1) << csv.toStdString();
+    EXPECT_EQ(csv.count(u"0000000000000190007"_s), 1) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u"5006, 5007"_s)) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u"conferir o lacre na chegada e avisar o cliente"_s))
+        << csv.toStdString();
+}
+
+// The slaughter-lot filter has its row in the filter summary of both layouts.
+TEST_F(ReportPdf, FilterSummaryNamesTheSlaughterLot)
+{
+    for (const QStringList& options : {QStringList{}, QStringList{u"--sintetico"_s}}) {
+        const QString text = squeezed(
+            pdfText(QStringList{u"--romaneio"_s, u"900"_s, u"--lote"_s, u"42"_s} + options));
+        EXPECT_TRUE(text.contains(u"Lote Abate: 42 - abate 01/12/2024 - Fazenda Santa Rita"_s))
+            << options.join(u' ').toStdString() << "\n" << text.toStdString();
+    }
 }
 
 // The packing list's observations, one line per order with or without one,

@@ -124,8 +124,8 @@ TEST_F(ReportOnFixture, WhoSeesWhichOrders)
         {"regional", 901, {}},
         {"semflag", 900, {}},
         {"visitante", 900, {}},
-        // Two invoices of one order: the order is reported once per invoice.
-        {"conferente", 901, {u"1003"_s, u"1003"_s}},
+        // Two invoices of one order: its box is reported once.
+        {"conferente", 901, {u"1003"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
@@ -134,10 +134,10 @@ TEST_F(ReportOnFixture, WhoSeesWhichOrders)
     }
 }
 
-TEST_F(ReportOnFixture, TwoInvoicesGiveTwoLinesEach)
+TEST_F(ReportOnFixture, TwoInvoicesGiveOneLineNamingBoth)
 {
     const QStringList rows = report(packingList(901), u"conferente"_s, {u"NOTA_SAIDA"_s});
-    EXPECT_EQ(rows, (QStringList{u"5002"_s, u"5003"_s}));
+    EXPECT_EQ(rows, (QStringList{u"5002, 5003"_s}));
 }
 
 TEST_F(ReportOnFixture, ShownProductBoxNumberAndTraceability)
