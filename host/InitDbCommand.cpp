@@ -106,7 +106,11 @@ generate(const QString& path, const server::PlantGenerator::Options& options, QT
     if (isatty(fileno(stderr)))
         generator.setProgress(
             [&err](qint64 written, qint64 total) { printProgress(err, written, total); });
-    return generator.generate(*connection);
+    const auto rows = generator.generate(*connection);
+    // The finished plant keeps a write-ahead log: a long report reads its one
+    // state while the ERP writes, and neither waits for the other.
+    connection->executeNative(u"PRAGMA journal_mode = WAL;"_s);
+    return rows;
 }
 
 void printSummary(const server::PlantGenerator::TableRows& rows, double seconds, QTextStream& out)

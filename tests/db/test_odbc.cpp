@@ -171,6 +171,30 @@ TEST_F(OdbcTest, ExecuteCountsChangedRows)
     EXPECT_EQ(exec(u"DELETE FROM box WHERE weight = 11"_s), 2);
 }
 
+// A read snapshot holds one state of the database: what another session
+// commits meanwhile shows only once the snapshot ends.
+TEST_F(OdbcTest, ASnapshotReadsTheStateItStartedOn)
+{
+    exec(u"PRAGMA journal_mode = WAL"_s);
+    exec(u"INSERT INTO box (nr, weight) VALUES (1, 10)"_s);
+    auto writer = db::Connection::openOdbc(connectString(u"SQLite3"_s));
+    const auto weight = [&] {
+        db::Query q(*connection);
+        q.setSql(u"SELECT SUM(weight) FROM box"_s);
+        q.open();
+        return q.value(0).toDouble();
+    };
+    {
+        db::ReadSnapshot snapshot(*connection);
+        EXPECT_EQ(weight(), 10);
+        db::Query w(*writer);
+        w.setSql(u"INSERT INTO box (nr, weight) VALUES (2, 5)"_s);
+        w.execute();
+        EXPECT_EQ(weight(), 10) << "the snapshot saw another session's commit";
+    }
+    EXPECT_EQ(weight(), 15);
+}
+
 TEST_F(OdbcTest, RewindRunsTheStatementAgainWithItsBindings)
 {
     for (int nr = 1; nr <= 4; ++nr)

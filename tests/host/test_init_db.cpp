@@ -48,11 +48,16 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString integrity(const QString& plant)
+QString pragma(const QString& plant, const QString& name)
 {
     auto c = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
-    db::NativeStatement check(*c, u"PRAGMA integrity_check"_s);
-    return check.next() ? check.value(0).toString() : u"no answer"_s;
+    db::NativeStatement answer(*c, u"PRAGMA "_s + name);
+    return answer.next() ? answer.value(0).toString() : u"no answer"_s;
+}
+
+QString integrity(const QString& plant)
+{
+    return pragma(plant, u"integrity_check"_s);
 }
 
 class InitDb : public ::testing::Test
@@ -100,11 +105,12 @@ protected:
     }
 
     // Grows the earlier plant and leaves a transaction open on it whose
-    // rollback journal holds pages already written back into the file.
+    // rollback journal holds pages already written back into the file: a
+    // plant of an earlier version, kept in rollback-journal mode.
     static std::unique_ptr<db::Connection> writeWithoutCommitting(const QString& plant)
     {
         auto c = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
-        c->executeNative(u"CREATE TABLE BALLAST (X BLOB); "
+        c->executeNative(u"PRAGMA journal_mode = DELETE; CREATE TABLE BALLAST (X BLOB); "
                          u"WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
                          u"WHERE I < 300) INSERT INTO BALLAST SELECT randomblob(1000) FROM N;"_s);
         c->executeNative(u"PRAGMA cache_size = 2; BEGIN; UPDATE BALLAST SET X = randomblob(1000);"_s);
@@ -296,6 +302,9 @@ TEST_F(InitDb, TellsAStaleWriteAheadLogFromALiveOne)
     ASSERT_EQ(stale.code, 0) << stale.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"plant.db"_s});
     EXPECT_EQ(integrity(plant), u"ok"_s);
+    // The new plant keeps a write-ahead log, so that readers and writers never
+    // wait for each other.
+    EXPECT_EQ(pragma(plant, u"journal_mode"_s), u"wal"_s);
 
     auto live = db::Connection::openEmbedded(plant, u"CONFERENTE"_s);
     live->executeNative(u"PRAGMA journal_mode = WAL; SELECT COUNT(*) FROM sqlite_master;"_s);
