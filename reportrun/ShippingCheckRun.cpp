@@ -97,19 +97,24 @@ ReportRequest ShippingCheckRun::normalised(ReportRequest request)
 std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& raw) const
 {
     const ReportRequest request = normalised(raw);
+    if (std::optional<RunMessage> refused = checkRequest(request))
+        return refused;
     const db::ReadSnapshot snapshot(d->connection);
-    return check(request, RunContext::read(d->connection, request));
+    return checkContext(request, RunContext::read(d->connection, request));
 }
 
 std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& request,
                                                   const RunContext& context)
 {
-    if (!context.userCompany)
-        return RunMessage{Kind::Error,
-                          tr("Empresa %1: o seu usuário não tem acesso a ela.")
-                              .arg(context.company.isNull() ? QString()
-                                                            : context.company.toString()),
-                          std::nullopt};
+    if (std::optional<RunMessage> refused = checkRequest(request))
+        return refused;
+    return checkContext(request, context);
+}
+
+// What the request alone tells, before anything is asked of the database: a
+// clerk's slip is refused even when the server does not answer.
+std::optional<RunMessage> ShippingCheckRun::checkRequest(const ReportRequest& request)
+{
     const auto selected = [&](bool countProductionOrder) {
         return std::any_of(filterTable().begin(), filterTable().end(), [&](const FilterEntry& s) {
             return s.selects && (countProductionOrder || s.id != Filter::ProductionOrder) &&
@@ -135,7 +140,7 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& request,
         if (range.on && range.from > range.to)
             return RunMessage{Kind::Warning, tr(r.message), r.filter};
     }
-    if (std::optional<RunMessage> refused = checkSlaughterLot(request, context))
+    if (std::optional<RunMessage> refused = checkSlaughterLot(request))
         return refused;
     // A production order alone must name one: an empty number reads 0 as well.
     if (request.productionOrder.on && !selected(false) && request.productionOrder.code == 0)
@@ -143,6 +148,34 @@ std::optional<RunMessage> ShippingCheckRun::check(const ReportRequest& request,
                           tr("É Necessário escolher mais uma das opções ou informar um número de "
                              "Ordem de Produção!!!"),
                           Filter::ProductionOrder};
+    // A bad product-line list throws the clerk's message here.
+    if (request.productLines.on)
+        ReportQueryAssembly::productLineCodes(request.productLines.text);
+    return std::nullopt;
+}
+
+// What needs the run's context: the company, the lot within the user's
+// rights, and each code the request names.
+std::optional<RunMessage> ShippingCheckRun::checkContext(const ReportRequest& request,
+                                                         const RunContext& context)
+{
+    if (!context.userCompany)
+        return RunMessage{Kind::Error,
+                          tr("Empresa %1: o seu usuário não tem acesso a ela.")
+                              .arg(context.company.isNull() ? QString()
+                                                            : context.company.toString()),
+                          std::nullopt};
+    // A lot that reached no order the user may see reads like a lot that
+    // does not exist, with or without its slaughter day.
+    if (request.slaughterLot.on && context.lots.isEmpty()) {
+        const QString number = QString::number(request.slaughterLot.code);
+        return RunMessage{Kind::Warning,
+                          request.slaughterDate.isValid()
+                              ? tr("Não há Lote de Abate %1 abatido em %2.")
+                                    .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
+                              : tr("Não há Lote de Abate %1.").arg(number),
+                          Filter::SlaughterLot};
+    }
     // A ticked code filter narrows the report to its code: without one it
     // would select nothing, and the clerk would look for a missing right.
     if (std::optional<RunMessage> unset = uncodedFilter(request, context))
@@ -219,10 +252,8 @@ std::optional<RunMessage> ShippingCheckRun::unknownCode(const ReportRequest& req
 
 // A recall names its lot; a lot filter names a lot that exists, so that a
 // wrong number is never taken for a lot that reached no customer.
-// A lot that reached no order the user may see reads like a lot that does
-// not exist, with or without its slaughter day.
-std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportRequest& request,
-                                                              const RunContext& context)
+// A recall names its lot, and a ticked lot filter a number.
+std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportRequest& request)
 {
     if (request.recall() && !request.slaughterLot.on)
         return RunMessage{Kind::Warning,
@@ -234,15 +265,7 @@ std::optional<RunMessage> ShippingCheckRun::checkSlaughterLot(const ReportReques
     if (request.slaughterLot.code <= 0)
         return RunMessage{Kind::Warning, tr("Informe o número do Lote de Abate!!!"),
                           Filter::SlaughterLot};
-    if (!context.lots.isEmpty())
-        return std::nullopt;
-    const QString number = QString::number(request.slaughterLot.code);
-    return RunMessage{Kind::Warning,
-                      request.slaughterDate.isValid()
-                          ? tr("Não há Lote de Abate %1 abatido em %2.")
-                                .arg(number, request.slaughterDate.toString(u"dd/MM/yyyy"_s))
-                          : tr("Não há Lote de Abate %1.").arg(number),
-                      Filter::SlaughterLot};
+    return std::nullopt;
 }
 
 // --- the run -------------------------------------------------------------------------
@@ -253,11 +276,13 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
     d->reportStatement.reset();
     d->summaryStatement.reset();
     const ReportRequest request = normalised(raw);
+    if (std::optional<RunMessage> refused = checkRequest(request))
+        return refused;
     // The checks, the spans of the report and its summary read one state of
     // the database, whatever other sessions commit meanwhile.
     d->snapshot.emplace(d->connection);
     d->context = RunContext::read(d->connection, request);
-    if (std::optional<RunMessage> refused = check(request, d->context)) {
+    if (std::optional<RunMessage> refused = checkContext(request, d->context)) {
         release();
         return refused;
     }

@@ -86,14 +86,16 @@ public:
     static ReportRequest normalised(ReportRequest request);
 
     /// The checks of the print action on a normalised \a request and its
-    /// \a context, in the order the clerk meets them: a company of the
-    /// user's, something selected besides the region, ranges in order, a
-    /// slaughter lot that exists within the user's rights (the recall layout
-    /// needs one), a production order alone naming one, every ticked code
-    /// filter but the production order naming a code, a packing list or
-    /// order with shipped items that the user may see, and every ticked code
-    /// one the filter's lookup offers the user. The refusal, if any, names
-    /// the filter at fault.
+    /// \a context, in the order the clerk meets them. First what the request
+    /// alone tells, with no statement sent: something selected besides the
+    /// region, ranges in order, a recall naming its lot and a lot filter its
+    /// number, a production order alone naming one, and a product-line list
+    /// that reads (a bad one throws std::invalid_argument with the clerk's
+    /// message). Then, with the context: a company of the user's, a slaughter
+    /// lot within the user's rights, every ticked code filter naming a code
+    /// (none negative), a packing list or order with shipped items that the
+    /// user may see, and every ticked code one the filter's lookup offers the
+    /// user. The refusal, if any, names the filter at fault.
     static std::optional<RunMessage> check(const ReportRequest& request, const RunContext& context);
     /// check() of \a request with the context read for it now.
     std::optional<RunMessage> check(const ReportRequest& request) const;
@@ -164,8 +166,10 @@ private:
                                                    const RunContext& context);
     static std::optional<RunMessage> unknownCode(const ReportRequest& request,
                                                  const RunContext& context);
-    static std::optional<RunMessage> checkSlaughterLot(const ReportRequest& request,
-                                                       const RunContext& context);
+    static std::optional<RunMessage> checkRequest(const ReportRequest& request);
+    static std::optional<RunMessage> checkContext(const ReportRequest& request,
+                                                  const RunContext& context);
+    static std::optional<RunMessage> checkSlaughterLot(const ReportRequest& request);
     static PrintTimeState workOutPrintTimeState(const ReportRequest& request,
                                                 const RunContext& context);
     static TemplateItems templateItemsFor(const ReportRequest& request,
