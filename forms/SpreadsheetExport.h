@@ -8,6 +8,7 @@ class QWidget;
 
 namespace db {
 class Query;
+class Rows;
 }
 
 namespace forms {
@@ -50,6 +51,9 @@ public:
     /// may come closed: it is opened here first, and a database failure in
     /// doing so propagates (db::Error) to the module's error handler.
     static void exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
+    /// As above for rows read by another reader (a report read a span of
+    /// orders at a time), written as they come.
+    static void exportar_excel2(QWidget* window, db::Rows& Q_Registro, const QString& caminho);
 };
 
 } // namespace forms

@@ -31,6 +31,12 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
                 orders.push_back(numbers.value(0).toDouble());
         }
     }
+    // No order at all: the whole statement, empty, still names the columns.
+    if (orders.empty()) {
+        whole.applyTo(query_);
+        query_.open();
+        return;
+    }
     std::size_t size = kFirstSpan;
     for (std::size_t i = 0; i < orders.size(); i += size, size = std::min(2 * size, kLargestSpan))
         spans_.emplace_back(orders[i], orders[std::min(i + size, orders.size()) - 1]);
@@ -54,6 +60,21 @@ void ReportRows::openFrom(std::size_t span)
 int ReportRows::spanCount() const
 {
     return spans_.empty() ? 1 : int(spans_.size());
+}
+
+db::Rows& ReportRows::cells()
+{
+    return cells_;
+}
+
+const std::vector<db::Column>& ReportRows::Cells::columns() const
+{
+    return rows_.query_.columns();
+}
+
+const db::Value& ReportRows::Cells::value(int i) const
+{
+    return rows_.query_.value(i);
 }
 
 int ReportRows::fieldCount() const

@@ -6,6 +6,7 @@
 #include "reportrun/Statement.h"
 
 #include "db/Query.h"
+#include "db/Rows.h"
 #include "engine/DataSource.h"
 
 #include <utility>
@@ -44,7 +45,28 @@ public:
     /// How many queries the rows take: the spans, or 1.
     int spanCount() const;
 
+    /// The same rows, in the same order and on the same cursor, as the
+    /// statement types them, for a spreadsheet: it starts writing once the
+    /// first span is read, and holds no more than one span.
+    db::Rows& cells();
+
 private:
+    class Cells final : public db::Rows
+    {
+    public:
+        explicit Cells(ReportRows& rows) : rows_(rows) {}
+        bool isOpen() const override { return true; }
+        void open() override {}
+        const std::vector<db::Column>& columns() const override;
+        void first() override { rows_.first(); }
+        void next() override { rows_.next(); }
+        bool eof() const override { return rows_.eof(); }
+        const db::Value& value(int i) const override;
+
+    private:
+        ReportRows& rows_;
+    };
+
     void openFrom(std::size_t span);
 
     ReportRequest filters_;
@@ -53,6 +75,7 @@ private:
     std::size_t span_ = 0;
     bool moved_ = false;
     db::Query query_;
+    Cells cells_{*this};
 };
 
 } // namespace report

@@ -22,6 +22,7 @@
 namespace db {
 class Connection;
 class Query;
+class Rows;
 }
 namespace engine {
 class Document;
@@ -121,6 +122,10 @@ public:
     /// it needs the rows (the export dialog, when a spreadsheet is chosen),
     /// and the number of its columns.
     db::Query& unopenedRows();
+    /// The report's rows for a spreadsheet, read as the layout reads them
+    /// (ReportRows::cells): in the report's order, a span of orders at a
+    /// time for a big report, so the first row is written at once.
+    db::Rows& spreadsheetRows();
     int columnCount() const;
     db::Query& lots();
     const TemplateItems& templateItems() const;
@@ -144,7 +149,7 @@ public:
     /// file is left and an earlier one stays as it was. Throws engine::Error
     /// when the file cannot be written.
     bool writePdf(const QString& path, const OutputProgress& progress = {});
-    /// Writes the report's rows to \a path as CSV (output::CsvWriter); false
+    /// Writes spreadsheetRows() to \a path as CSV (output::CsvWriter); false
     /// when \a progress cancelled, with no file left. Throws
     /// output::WriteError.
     bool writeCsv(const QString& path, const OutputProgress& progress = {});

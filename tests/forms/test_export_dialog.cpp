@@ -6,6 +6,8 @@
 
 #include "forms/TF_RelatorioExportar.h"
 
+#include "db/Rows.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,7 +28,7 @@ class ExportDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog.Q_Registro = &f.query;
+        dialog.Q_Registro = &rows;
         dialog.ppRelatorio = f.report.get();
         ASSERT_TRUE(showActive(dialog));
     }
@@ -53,6 +55,7 @@ protected:
     QStringList files() const { return QDir(f.dir.path()).entryList(QDir::Files); }
 
     ExportFixture f;
+    db::QueryRows rows{f.query};
     forms::TF_RelatorioExportar dialog;
 };
 

@@ -4,11 +4,16 @@
 // gives them, in its order, and again after a rewind.
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Rows.h"
+#include "output/CsvWriter.h"
+#include "output/WriteError.h"
 #include "reportrun/ReportQueryAssembly.h"
 #include "reportrun/ReportRows.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +130,41 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
     }
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A spreadsheet of a big report reads the same spans: the CSV of the spans is
+// byte for byte the CSV of the whole statement, and a cancel once the first
+// span is written leaves no file behind, not even the partial one.
+TEST_F(ReportRows, SpreadsheetOfTheSpansIsTheWholeStatements)
+{
+    const report::ReportRequest filters = everyMovedBox();
+    const report::Statement whole = report::ReportQueryAssembly::reportStatement(filters, true);
+    const QHash<QString, QString> formats{{u"PESO"_s, u"0.000"_s}};
+    QTemporaryDir out;
+    db::Query query(*connection);
+    whole.applyTo(query);
+    query.open();
+    output::CsvWriter::write(query, out.filePath(u"whole.csv"_s), formats);
+
+    report::ReportRows rows(*connection, filters, true, whole);
+    ASSERT_GE(rows.spanCount(), 3);
+    rows.next(); // a reader that moved on: the writer starts from the first row
+    output::CsvWriter::write(rows.cells(), out.filePath(u"spans.csv"_s), formats);
+    const QByteArray expected = contents(out.filePath(u"whole.csv"_s));
+    ASSERT_GT(expected.count('\n'), 1000);
+    EXPECT_EQ(contents(out.filePath(u"spans.csv"_s)), expected);
+
+    EXPECT_THROW(output::CsvWriter::write(rows.cells(), out.filePath(u"cancelled.csv"_s), formats,
+                                          [](qint64) { return false; }),
+                 output::WriteCancelled);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({u"spans.csv"_s, u"whole.csv"_s}));
+}
+
 // One order is read whole; a company without orders has no rows at all.
 TEST_F(ReportRows, SmallAndEmptyReports)
 {
@@ -143,6 +183,9 @@ TEST_F(ReportRows, SmallAndEmptyReports)
                             report::ReportQueryAssembly::reportStatement(none, true));
     EXPECT_TRUE(empty.eof());
     EXPECT_TRUE(read(empty).isEmpty());
+    EXPECT_EQ(empty.cells().columns().size(), std::size_t(empty.fieldCount()))
+        << "an empty report still names its columns for a spreadsheet";
+    EXPECT_GT(empty.fieldCount(), 0);
 }
 
 } // namespace
