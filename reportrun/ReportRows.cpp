@@ -22,7 +22,7 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
         query_.open();
         return;
     }
-    std::vector<double> orders;
+    std::vector<double>& orders = orders_;
     {
         db::Query numbers(connection);
         ReportQueryAssembly::orderNumbers(filters_).applyTo(numbers);
@@ -39,7 +39,7 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
     }
     std::size_t size = kFirstSpan;
     for (std::size_t i = 0; i < orders.size(); i += size, size = std::min(2 * size, kLargestSpan))
-        spans_.emplace_back(orders[i], orders[std::min(i + size, orders.size()) - 1]);
+        spans_.emplace_back(i, std::min(i + size, orders.size()));
     openFrom(0);
 }
 
@@ -49,8 +49,17 @@ ReportRows::~ReportRows() = default;
 void ReportRows::openFrom(std::size_t span)
 {
     for (span_ = span; span_ < spans_.size(); ++span_) {
-        const auto& [first, last] = spans_[span_];
-        ReportQueryAssembly::reportStatement(filters_, regionMode_, first, last).applyTo(query_);
+        const auto& [from, to] = spans_[span_];
+        if (ReportQueryAssembly::ordersAsText(filters_))
+            ReportQueryAssembly::reportStatement(
+                filters_, regionMode_,
+                std::vector<double>(orders_.begin() + std::ptrdiff_t(from),
+                                    orders_.begin() + std::ptrdiff_t(to)))
+                .applyTo(query_);
+        else
+            ReportQueryAssembly::reportStatement(filters_, regionMode_, orders_[from],
+                                                 orders_[to - 1])
+                .applyTo(query_);
         query_.open();
         if (!query_.eof())
             return;

@@ -19,12 +19,14 @@ class Connection;
 namespace report {
 
 /// The report's rows as the layout reads them. A report that can be read a
-/// span of orders at a time (ReportQueryAssembly::readsByOrder) runs its query
-/// for one span after the other, spans of 16 orders doubling up to 256: the
+/// span of orders at a time (ReportQueryAssembly::readsByOrder: the analytic
+/// layout, and the synthetic one broken by order, whose orders follow as
+/// text) runs its query for one span after the other, spans of 16 orders
+/// doubling up to 256: the
 /// first page waits only for the first span to be read and sorted, no sort
 /// holds the whole report, and a pause between spans stays short. Any other
-/// report (a single order or packing list, the synthetic layout, the recall
-/// list) runs its one statement whole.
+/// report (a single order or packing list, the synthetic layout by product
+/// line, the recall list) runs its one statement whole.
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:
@@ -71,7 +73,9 @@ private:
 
     ReportRequest filters_;
     bool regionMode_;
-    std::vector<std::pair<double, double>> spans_;
+    std::vector<double> orders_;
+    // Each span's orders, [from, to) in orders_.
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;
     std::size_t span_ = 0;
     bool moved_ = false;
     db::Query query_;

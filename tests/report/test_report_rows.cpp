@@ -1,5 +1,6 @@
-// A big analytic report is read a span of orders at a time so that its first
-// page need not wait for the whole report to be sorted. On a generated plant
+// A big analytic report, and a synthetic one broken by order, is read a span
+// of orders at a time so that its first page need not wait for the whole
+// report to be sorted. On a generated plant
 // of about a hundred orders, the rows come out exactly as the whole statement
 // gives them, in its order, and again after a rewind.
 #include "db/Connection.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +80,12 @@ protected:
         {
             auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
             server::PlantGenerator({20000, 3, rolePassword}).generate(*c);
+            // Orders numbered from 1, so that their order as text ("10"
+            // before "9") is not their order as numbers.
+            for (const char* table :
+                 {"ZETRA_VEN.PEDIDO", "ZETRA_VEN.ITEM_PEDIDO", "ZETRA_MAT.NOTA_SAIDA"})
+                c->executeNative(u"UPDATE \"%1\" SET SEQUENCIAL_PEDIDO = SEQUENCIAL_PEDIDO - 250000"_s
+                                     .arg(QLatin1StringView(table)));
         }
         qputenv("EXPEDICAO_ROLE_PASSWORD", rolePassword.toUtf8());
         db::Connection::setEmbeddedServer(
@@ -113,7 +122,11 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
     cases.push_back({"traceability and production days", traced, true});
     report::ReportRequest synthetic = everyMovedBox();
     synthetic.layout = Layout::Sintetico;
-    cases.push_back({"synthetic layout", synthetic, false});
+    cases.push_back({"synthetic layout by product line", synthetic, false});
+    synthetic.breakBy = 1;
+    cases.push_back({"synthetic layout by order, orders as text", synthetic, true});
+    synthetic.traceability = true;
+    cases.push_back({"synthetic layout by order with traceability", synthetic, true});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +138,18 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
             EXPECT_EQ(rows.spanCount(), 1);
         const QStringList expected = read(*connection, whole);
         ASSERT_GT(expected.size(), 100);
+        if (c.filters.synthetic() && c.filters.breakBy == 1) {
+            // The break's key: orders as text, which the plant's numbers
+            // tell apart from their numeric order.
+            QStringList keys;
+            for (const QString& l : expected)
+                keys << l.section(u'|', 14, 14);
+            EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+            EXPECT_FALSE(std::is_sorted(keys.begin(), keys.end(), [](const QString& a,
+                                                                     const QString& b) {
+                return a.toDouble() < b.toDouble();
+            })) << "the orders as text are in their numeric order";
+        }
         EXPECT_EQ(read(rows), expected);
         EXPECT_EQ(read(rows), expected) << "after a rewind";
     }
