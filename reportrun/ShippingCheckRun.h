@@ -110,8 +110,7 @@ public:
 
     /// After prepare(): the request as run, its context, its statements, the report's rows
     /// as one query of the whole statement and the summary's (each opened
-    /// when first asked for; a spreadsheet reads the rows) and the template
-    /// ready for any device. They stay valid until the next prepare() or
+    /// when first asked for) and the template ready for any device. They stay valid until the next prepare() or
     /// release().
     const ReportRequest& request() const;
     const RunContext& context() const;
@@ -119,8 +118,7 @@ public:
     const Statement* summaryStatement() const;
     db::Query& rows();
     /// The query of rows() before it runs, for a reader that opens it only if
-    /// it needs the rows (the export dialog, when a spreadsheet is chosen),
-    /// and the number of its columns.
+    /// it needs the rows, and the number of its columns.
     db::Query& unopenedRows();
     /// The report's rows for a spreadsheet, read as the layout reads them
     /// (ReportRows::cells): in the report's order, a span of orders at a
