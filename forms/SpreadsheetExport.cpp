@@ -7,6 +7,7 @@
 
 #include "db/Error.h"
 #include "db/Query.h"
+#include "db/Rows.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -117,13 +118,13 @@ private:
     std::vector<double> widths_;
 };
 
-int exportedColumns(const db::Query& query, int wanted)
+int exportedColumns(const db::Rows& query, int wanted)
 {
     const int all = int(query.columns().size());
     return wanted <= 0 || wanted > all ? all : wanted;
 }
 
-void writeTitles(XlsxWorkbook& book, const db::Query& query, int columns, ColumnWidths* widths)
+void writeTitles(XlsxWorkbook& book, const db::Rows& query, int columns, ColumnWidths* widths)
 {
     for (int c = 0; c < columns; ++c) {
         const QString& name = query.columns()[size_t(c)].name;
@@ -135,7 +136,7 @@ void writeTitles(XlsxWorkbook& book, const db::Query& query, int columns, Column
 
 // A query handed over closed runs here, under the export's progress dialog,
 // and only when the clerk chose a spreadsheet.
-void openForReading(db::Query& query)
+void openForReading(db::Rows& query)
 {
     if (!query.isOpen())
         query.open();
@@ -152,7 +153,7 @@ bool finish(XlsxWorkbook& book, ProgressDialog& progress)
 }
 
 // False when the clerk cancelled: the workbook is dropped unsaved.
-bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedColumns,
+bool writeTextTypedWorkbook(db::Rows& query, const QString& path, int wantedColumns,
                             ProgressDialog& progress)
 {
     openForReading(query);
@@ -180,7 +181,7 @@ bool writeTextTypedWorkbook(db::Query& query, const QString& path, int wantedCol
 
 // False when the clerk cancelled: the workbook is dropped unsaved, and
 // nothing of it stays.
-bool writeColumnTypedWorkbook(db::Query& query, const QString& path, ProgressDialog& progress)
+bool writeColumnTypedWorkbook(db::Rows& query, const QString& path, ProgressDialog& progress)
 {
     XlsxWorkbook book(path);
     book.addSheet(SpreadsheetExport::dataSheetName());
@@ -219,13 +220,21 @@ void SpreadsheetExport::exportar_excel(QWidget* window, db::Query& Q_Registro,
         const auto restore = waitCursor();
         ProgressDialog progress(window,
                                 QCoreApplication::translate("forms::SpreadsheetExport", "Exportar"));
-        if (!writeTextTypedWorkbook(Q_Registro, caminho, NumeroTotalColunas, progress))
+        db::QueryRows rows(Q_Registro);
+        if (!writeTextTypedWorkbook(rows, caminho, NumeroTotalColunas, progress))
             return;
     }
     ExportMessages::exported(window);
 }
 
 bool SpreadsheetExport::exportar_excel2(QWidget* window, db::Query& Q_Registro,
+                                        const QString& caminho)
+{
+    db::QueryRows rows(Q_Registro);
+    return exportar_excel2(window, rows, caminho);
+}
+
+bool SpreadsheetExport::exportar_excel2(QWidget* window, db::Rows& Q_Registro,
                                         const QString& caminho)
 {
     try {

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace db {
 class Query;
+class Rows;
 }
 
 namespace forms {
@@ -51,6 +52,9 @@ public:
     /// and a database failure propagates (db::Error) to the module's error
     /// handler. True when the file was written.
     static bool exportar_excel2(QWidget* window, db::Query& Q_Registro, const QString& caminho);
+    /// As above for rows read by another reader (a report read a span of
+    /// orders at a time), written as they come.
+    static bool exportar_excel2(QWidget* window, db::Rows& Q_Registro, const QString& caminho);
 };
 
 } // namespace forms

@@ -5,6 +5,8 @@
 #include "forms/PdfExport.h"
 #include "forms/SpreadsheetExport.h"
 
+#include "db/Rows.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -68,6 +70,13 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
 TF_RelatorioExportar::~TF_RelatorioExportar() = default;
 
 void TF_RelatorioExportar::exportar_relatorio(QWidget* owner, db::Query& Q_Registro,
+                                              engine::Report& ppRelatorio, int NumeroTotalColunas)
+{
+    db::QueryRows rows(Q_Registro);
+    exportar_relatorio(owner, rows, ppRelatorio, NumeroTotalColunas);
+}
+
+void TF_RelatorioExportar::exportar_relatorio(QWidget* owner, db::Rows& Q_Registro,
                                               engine::Report& ppRelatorio, int NumeroTotalColunas)
 {
     TF_RelatorioExportar F_RelatorioExportar(owner);

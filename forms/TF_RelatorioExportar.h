@@ -10,6 +10,7 @@ class QToolButton;
 
 namespace db {
 class Query;
+class Rows;
 }
 
 namespace engine {
@@ -37,12 +38,14 @@ public:
     /// \a ppRelatorio (ready to print), and releases it when the clerk leaves.
     /// \a NumeroTotalColunas travels with them; the spreadsheet holds every
     /// column of the query regardless.
+    static void exportar_relatorio(QWidget* owner, db::Rows& Q_Registro,
+                                   engine::Report& ppRelatorio, int NumeroTotalColunas);
     static void exportar_relatorio(QWidget* owner, db::Query& Q_Registro,
                                    engine::Report& ppRelatorio, int NumeroTotalColunas);
 
     /// What the creator hands over before showing the dialog; both must
     /// outlive it.
-    db::Query* Q_Registro = nullptr;
+    db::Rows* Q_Registro = nullptr;
     engine::Report* ppRelatorio = nullptr;
     int NumeroTotalColunas = 0;
 

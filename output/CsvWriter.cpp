@@ -4,6 +4,7 @@
 
 #include "db/Column.h"
 #include "db/Query.h"
+#include "db/Rows.h"
 #include "engine/DisplayFormat.h"
 
 #include "files/AtomicFile.h"
@@ -63,6 +64,13 @@ QString CsvWriter::field(const QString& text)
 }
 
 void CsvWriter::write(db::Query& rows, const QString& path,
+                      const QHash<QString, QString>& displayFormats, const Progress& progress)
+{
+    db::QueryRows reader(rows);
+    write(reader, path, displayFormats, progress);
+}
+
+void CsvWriter::write(db::Rows& rows, const QString& path,
                       const QHash<QString, QString>& displayFormats, const Progress& progress)
 {
     try {

@@ -9,6 +9,7 @@
 
 namespace db {
 class Query;
+class Rows;
 }
 
 namespace output {
@@ -32,6 +33,10 @@ public:
     /// stays flat however many rows. \a displayFormats holds masks by upper
     /// case column name. Throws output::WriteError naming the path and the
     /// system's reason; a cancel throws output::WriteCancelled.
+    static void write(db::Rows& rows, const QString& path,
+                      const QHash<QString, QString>& displayFormats,
+                      const Progress& progress = {});
+    /// write() of an open query's rows.
     static void write(db::Query& rows, const QString& path,
                       const QHash<QString, QString>& displayFormats,
                       const Progress& progress = {});

@@ -456,32 +456,53 @@ void ReportQueryAssembly::bindReportParameters(Statement& statement, const Repor
 
 Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode)
 {
-    return reportStatement(filters, regionMode, nullptr);
+    return reportStatement(filters, regionMode, std::function<void(Statement&)>());
 }
 
 bool ReportQueryAssembly::readsByOrder(const ReportRequest& filters)
 {
-    return filters.layout == Layout::Analitico && !filters.order.on && !filters.packingList.on;
+    return (filters.layout == Layout::Analitico || ordersAsText(filters)) && !filters.order.on &&
+           !filters.packingList.on;
+}
+
+bool ReportQueryAssembly::ordersAsText(const ReportRequest& filters)
+{
+    // The break's key takes the type of the product line's code, text.
+    return filters.synthetic() && filters.breakBy == 1;
 }
 
 Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
                                                double first, double last)
 {
-    const std::pair<double, double> span(first, last);
-    return reportStatement(filters, regionMode, &span);
+    return reportStatement(filters, regionMode, [&](Statement& statement) {
+        statement.addLine(u"  AND PED.SEQUENCIAL_PEDIDO BETWEEN :SEQ_PED_DE AND :SEQ_PED_ATE"_s);
+        statement.bind(u"SEQ_PED_DE"_s, first);
+        statement.bind(u"SEQ_PED_ATE"_s, last);
+    });
 }
 
 Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
-                                               const std::pair<double, double>* orders)
+                                               const std::vector<double>& orders)
+{
+    return reportStatement(filters, regionMode, [&](Statement& statement) {
+        QStringList names;
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            const QString name = u"SEQ_PED_%1"_s.arg(i + 1);
+            names << u':' + name;
+            statement.bind(name, orders[i]);
+        }
+        statement.addLine(u"  AND PED.SEQUENCIAL_PEDIDO IN ("_s + names.join(u", "_s) + u')');
+    });
+}
+
+Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
+                                               const std::function<void(Statement&)>& span)
 {
     Statement statement;
     statement.lines = storedText(variant(filters.layout, regionMode, filters.traceability));
     appendReportFilters(statement, filters, regionMode);
-    if (orders) {
-        statement.addLine(u"  AND PED.SEQUENCIAL_PEDIDO BETWEEN :SEQ_PED_DE AND :SEQ_PED_ATE"_s);
-        statement.bind(u"SEQ_PED_DE"_s, orders->first);
-        statement.bind(u"SEQ_PED_ATE"_s, orders->second);
-    }
+    if (span)
+        span(statement);
     appendGroupingTail(statement, filters);
     bindReportParameters(statement, filters);
     return statement;
@@ -493,7 +514,8 @@ Statement ReportQueryAssembly::orderNumbers(const ReportRequest& filters)
     s.addLine(u"SELECT PED.SEQUENCIAL_PEDIDO"_s);
     s.addLine(u"  FROM ZETRA_VEN.PEDIDO PED"_s);
     s.addLine(u" WHERE PED.CODIGO_EMPRESA = :EMPRESA"_s);
-    s.addLine(u" ORDER BY PED.SEQUENCIAL_PEDIDO"_s);
+    s.addLine(ordersAsText(filters) ? u" ORDER BY TO_CHAR(PED.SEQUENCIAL_PEDIDO)"_s
+                                    : u" ORDER BY PED.SEQUENCIAL_PEDIDO"_s);
     s.bind(u"EMPRESA"_s, filters.company);
     return s;
 }

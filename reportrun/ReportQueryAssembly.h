@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "reportrun/reportrun_export.h"
 
 #include "reportrun/ReportRequest.h"
@@ -63,14 +66,22 @@ public:
     /// parameters.
     static Statement reportStatement(const ReportRequest& filters, bool regionMode);
     /// Whether the report can be read a span of orders at a time: the
-    /// analytic layout sorts by order number first, so the rows of a span are
-    /// a stretch of the whole report in its order. A report of one order or
-    /// packing list is small and is read whole.
+    /// analytic layout sorts by order number first, and the synthetic layout
+    /// broken by order sorts by the order's number as text ("10" before "9"),
+    /// so the rows of a span are a stretch of the whole report in its order.
+    /// A report of one order or packing list is small and is read whole.
     static bool readsByOrder(const ReportRequest& filters);
+    /// Whether the spans follow the order numbers as text (ordersInSpan()),
+    /// not as numbers (the range of reportStatement(first, last)).
+    static bool ordersAsText(const ReportRequest& filters);
     /// The report query for the orders numbered \a first to \a last.
     static Statement reportStatement(const ReportRequest& filters, bool regionMode, double first,
                                      double last);
-    /// The company's order numbers, ascending: where the spans part.
+    /// The report query for the orders \a orders, one bound number each.
+    static Statement reportStatement(const ReportRequest& filters, bool regionMode,
+                                     const std::vector<double>& orders);
+    /// The company's order numbers in the report's order of them (as numbers,
+    /// or as text for ordersAsText()): where the spans part.
     static Statement orderNumbers(const ReportRequest& filters);
 
     /// The recall list of the slaughter lot of \a filters: one row per order
@@ -129,7 +140,7 @@ public:
 
 private:
     static Statement reportStatement(const ReportRequest& filters, bool regionMode,
-                                     const std::pair<double, double>* orders);
+                                     const std::function<void(Statement&)>& span);
     static void appendFilters(Statement& statement, const ReportRequest& filters, bool regionMode,
                               bool summary);
     static void appendFilter(Statement& statement, const FilterEntry& entry,

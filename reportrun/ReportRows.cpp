@@ -22,7 +22,7 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
         query_.open();
         return;
     }
-    std::vector<double> orders;
+    std::vector<double>& orders = orders_;
     {
         db::Query numbers(connection);
         ReportQueryAssembly::orderNumbers(filters_).applyTo(numbers);
@@ -31,9 +31,15 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
                 orders.push_back(numbers.value(0).toDouble());
         }
     }
+    // No order at all: the whole statement, empty, still names the columns.
+    if (orders.empty()) {
+        whole.applyTo(query_);
+        query_.open();
+        return;
+    }
     std::size_t size = kFirstSpan;
     for (std::size_t i = 0; i < orders.size(); i += size, size = std::min(2 * size, kLargestSpan))
-        spans_.emplace_back(orders[i], orders[std::min(i + size, orders.size()) - 1]);
+        spans_.emplace_back(i, std::min(i + size, orders.size()));
     openFrom(0);
 }
 
@@ -43,8 +49,17 @@ ReportRows::~ReportRows() = default;
 void ReportRows::openFrom(std::size_t span)
 {
     for (span_ = span; span_ < spans_.size(); ++span_) {
-        const auto& [first, last] = spans_[span_];
-        ReportQueryAssembly::reportStatement(filters_, regionMode_, first, last).applyTo(query_);
+        const auto& [from, to] = spans_[span_];
+        if (ReportQueryAssembly::ordersAsText(filters_))
+            ReportQueryAssembly::reportStatement(
+                filters_, regionMode_,
+                std::vector<double>(orders_.begin() + std::ptrdiff_t(from),
+                                    orders_.begin() + std::ptrdiff_t(to)))
+                .applyTo(query_);
+        else
+            ReportQueryAssembly::reportStatement(filters_, regionMode_, orders_[from],
+                                                 orders_[to - 1])
+                .applyTo(query_);
         query_.open();
         if (!query_.eof())
             return;
@@ -54,6 +69,21 @@ void ReportRows::openFrom(std::size_t span)
 int ReportRows::spanCount() const
 {
     return spans_.empty() ? 1 : int(spans_.size());
+}
+
+db::Rows& ReportRows::cells()
+{
+    return cells_;
+}
+
+const std::vector<db::Column>& ReportRows::Cells::columns() const
+{
+    return rows_.query_.columns();
+}
+
+const db::Value& ReportRows::Cells::value(int i) const
+{
+    return rows_.query_.value(i);
 }
 
 int ReportRows::fieldCount() const

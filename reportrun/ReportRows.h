@@ -6,6 +6,7 @@
 #include "reportrun/Statement.h"
 
 #include "db/Query.h"
+#include "db/Rows.h"
 #include "engine/DataSource.h"
 
 #include <utility>
@@ -18,12 +19,14 @@ class Connection;
 namespace report {
 
 /// The report's rows as the layout reads them. A report that can be read a
-/// span of orders at a time (ReportQueryAssembly::readsByOrder) runs its query
-/// for one span after the other, spans of 16 orders doubling up to 256: the
+/// span of orders at a time (ReportQueryAssembly::readsByOrder: the analytic
+/// layout, and the synthetic one broken by order, whose orders follow as
+/// text) runs its query for one span after the other, spans of 16 orders
+/// doubling up to 256: the
 /// first page waits only for the first span to be read and sorted, no sort
 /// holds the whole report, and a pause between spans stays short. Any other
-/// report (a single order or packing list, the synthetic layout, the recall
-/// list) runs its one statement whole.
+/// report (a single order or packing list, the synthetic layout by product
+/// line, the recall list) runs its one statement whole.
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:
@@ -44,15 +47,39 @@ public:
     /// How many queries the rows take: the spans, or 1.
     int spanCount() const;
 
+    /// The same rows, in the same order and on the same cursor, as the
+    /// statement types them, for a spreadsheet: it starts writing once the
+    /// first span is read, and holds no more than one span.
+    db::Rows& cells();
+
 private:
+    class Cells final : public db::Rows
+    {
+    public:
+        explicit Cells(ReportRows& rows) : rows_(rows) {}
+        bool isOpen() const override { return true; }
+        void open() override {}
+        const std::vector<db::Column>& columns() const override;
+        void first() override { rows_.first(); }
+        void next() override { rows_.next(); }
+        bool eof() const override { return rows_.eof(); }
+        const db::Value& value(int i) const override;
+
+    private:
+        ReportRows& rows_;
+    };
+
     void openFrom(std::size_t span);
 
     ReportRequest filters_;
     bool regionMode_;
-    std::vector<std::pair<double, double>> spans_;
+    std::vector<double> orders_;
+    // Each span's orders, [from, to) in orders_.
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;
     std::size_t span_ = 0;
     bool moved_ = false;
     db::Query query_;
+    Cells cells_{*this};
 };
 
 } // namespace report

@@ -376,6 +376,13 @@ db::Query& ShippingCheckRun::rows()
 }
 
 // A spreadsheet reads the rows in one query of the whole statement.
+db::Rows& ShippingCheckRun::spreadsheetRows()
+{
+    if (!d->boxes)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return d->boxes->cells();
+}
+
 db::Query& ShippingCheckRun::unopenedRows()
 {
     if (!d->Q_Expedicao && d->boxes) {
@@ -441,7 +448,7 @@ bool ShippingCheckRun::writeCsv(const QString& path, const OutputProgress& progr
     if (progress)
         rows = [&](qint64 done) { return progress(Step::WritingRows, done, 0); };
     try {
-        output::CsvWriter::write(this->rows(), path, d->displayFormats, rows);
+        output::CsvWriter::write(spreadsheetRows(), path, d->displayFormats, rows);
     } catch (const output::WriteCancelled&) {
         return false;
     }

@@ -22,6 +22,7 @@
 namespace db {
 class Connection;
 class Query;
+class Rows;
 }
 namespace engine {
 class Document;
@@ -111,8 +112,7 @@ public:
 
     /// After prepare(): the request as run, its context, its statements, the report's rows
     /// as one query of the whole statement and the summary's (each opened
-    /// when first asked for; a spreadsheet reads the rows) and the template
-    /// ready for any device. They stay valid until the next prepare() or
+    /// when first asked for) and the template ready for any device. They stay valid until the next prepare() or
     /// release().
     const ReportRequest& request() const;
     const RunContext& context() const;
@@ -120,9 +120,12 @@ public:
     const Statement* summaryStatement() const;
     db::Query& rows();
     /// The query of rows() before it runs, for a reader that opens it only if
-    /// it needs the rows (the export dialog, when a spreadsheet is chosen),
-    /// and the number of its columns.
+    /// it needs the rows, and the number of its columns.
     db::Query& unopenedRows();
+    /// The report's rows for a spreadsheet, read as the layout reads them
+    /// (ReportRows::cells): in the report's order, a span of orders at a
+    /// time for a big report, so the first row is written at once.
+    db::Rows& spreadsheetRows();
     int columnCount() const;
     db::Query& lots();
     const TemplateItems& templateItems() const;
@@ -146,7 +149,7 @@ public:
     /// file is left and an earlier one stays as it was. Throws engine::Error
     /// when the file cannot be written.
     bool writePdf(const QString& path, const OutputProgress& progress = {});
-    /// Writes the report's rows to \a path as CSV (output::CsvWriter); false
+    /// Writes spreadsheetRows() to \a path as CSV (output::CsvWriter); false
     /// when \a progress cancelled, with no file left. Throws
     /// output::WriteError.
     bool writeCsv(const QString& path, const OutputProgress& progress = {});

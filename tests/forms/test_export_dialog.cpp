@@ -9,6 +9,8 @@
 #include "forms/TF_RelatorioExportar.h"
 #include "session/Language.h"
 
+#include "db/Rows.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +32,7 @@ class ExportDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog.Q_Registro = &f.query;
+        dialog.Q_Registro = &rows;
         dialog.ppRelatorio = f.report.get();
         ASSERT_TRUE(showActive(dialog));
     }
@@ -74,6 +76,7 @@ protected:
     QStringList files() const { return QDir(f.dir.path()).entryList(QDir::Files); }
 
     ExportFixture f;
+    db::QueryRows rows{f.query};
     forms::TF_RelatorioExportar dialog;
 };
 

@@ -1,17 +1,25 @@
-// A big analytic report is read a span of orders at a time so that its first
-// page need not wait for the whole report to be sorted. On a generated plant
+// A big analytic report, and a synthetic one broken by order, is read a span
+// of orders at a time so that its first page need not wait for the whole
+// report to be sorted. On a generated plant
 // of about a hundred orders, the rows come out exactly as the whole statement
 // gives them, in its order, and again after a rewind.
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Rows.h"
+#include "output/CsvWriter.h"
+#include "output/WriteError.h"
 #include "reportrun/ReportQueryAssembly.h"
 #include "reportrun/ReportRows.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +80,12 @@ protected:
         {
             auto c = db::Connection::createEmbedded(path, u"CONFERENTE"_s);
             server::PlantGenerator({20000, 3, rolePassword}).generate(*c);
+            // Orders numbered from 1, so that their order as text ("10"
+            // before "9") is not their order as numbers.
+            for (const char* table :
+                 {"ZETRA_VEN.PEDIDO", "ZETRA_VEN.ITEM_PEDIDO", "ZETRA_MAT.NOTA_SAIDA"})
+                c->executeNative(u"UPDATE \"%1\" SET SEQUENCIAL_PEDIDO = SEQUENCIAL_PEDIDO - 250000"_s
+                                     .arg(QLatin1StringView(table)));
         }
         qputenv("EXPEDICAO_ROLE_PASSWORD", rolePassword.toUtf8());
         db::Connection::setEmbeddedServer(
@@ -108,7 +122,11 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
     cases.push_back({"traceability and production days", traced, true});
     report::ReportRequest synthetic = everyMovedBox();
     synthetic.layout = Layout::Sintetico;
-    cases.push_back({"synthetic layout", synthetic, false});
+    cases.push_back({"synthetic layout by product line", synthetic, false});
+    synthetic.breakBy = 1;
+    cases.push_back({"synthetic layout by order, orders as text", synthetic, true});
+    synthetic.traceability = true;
+    cases.push_back({"synthetic layout by order with traceability", synthetic, true});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,9 +138,56 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
             EXPECT_EQ(rows.spanCount(), 1);
         const QStringList expected = read(*connection, whole);
         ASSERT_GT(expected.size(), 100);
+        if (c.filters.synthetic() && c.filters.breakBy == 1) {
+            // The break's key: orders as text, which the plant's numbers
+            // tell apart from their numeric order.
+            QStringList keys;
+            for (const QString& l : expected)
+                keys << l.section(u'|', 14, 14);
+            EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+            EXPECT_FALSE(std::is_sorted(keys.begin(), keys.end(), [](const QString& a,
+                                                                     const QString& b) {
+                return a.toDouble() < b.toDouble();
+            })) << "the orders as text are in their numeric order";
+        }
         EXPECT_EQ(read(rows), expected);
         EXPECT_EQ(read(rows), expected) << "after a rewind";
     }
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A spreadsheet of a big report reads the same spans: the CSV of the spans is
+// byte for byte the CSV of the whole statement, and a cancel once the first
+// span is written leaves no file behind, not even the partial one.
+TEST_F(ReportRows, SpreadsheetOfTheSpansIsTheWholeStatements)
+{
+    const report::ReportRequest filters = everyMovedBox();
+    const report::Statement whole = report::ReportQueryAssembly::reportStatement(filters, true);
+    const QHash<QString, QString> formats{{u"PESO"_s, u"0.000"_s}};
+    QTemporaryDir out;
+    db::Query query(*connection);
+    whole.applyTo(query);
+    query.open();
+    output::CsvWriter::write(query, out.filePath(u"whole.csv"_s), formats);
+
+    report::ReportRows rows(*connection, filters, true, whole);
+    ASSERT_GE(rows.spanCount(), 3);
+    rows.next(); // a reader that moved on: the writer starts from the first row
+    output::CsvWriter::write(rows.cells(), out.filePath(u"spans.csv"_s), formats);
+    const QByteArray expected = contents(out.filePath(u"whole.csv"_s));
+    ASSERT_GT(expected.count('\n'), 1000);
+    EXPECT_EQ(contents(out.filePath(u"spans.csv"_s)), expected);
+
+    EXPECT_THROW(output::CsvWriter::write(rows.cells(), out.filePath(u"cancelled.csv"_s), formats,
+                                          [](qint64) { return false; }),
+                 output::WriteCancelled);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({u"spans.csv"_s, u"whole.csv"_s}));
 }
 
 // One order is read whole; a company without orders has no rows at all.
@@ -143,6 +208,9 @@ TEST_F(ReportRows, SmallAndEmptyReports)
                             report::ReportQueryAssembly::reportStatement(none, true));
     EXPECT_TRUE(empty.eof());
     EXPECT_TRUE(read(empty).isEmpty());
+    EXPECT_EQ(empty.cells().columns().size(), std::size_t(empty.fieldCount()))
+        << "an empty report still names its columns for a spreadsheet";
+    EXPECT_GT(empty.fieldCount(), 0);
 }
 
 } // namespace
