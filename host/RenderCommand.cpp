@@ -1,5 +1,7 @@
 #include "host/RenderCommand.h"
 
+#include "host/OffscreenPages.h"
+
 #include "host/HostSession.h"
 
 #include "db/Connection.h"
@@ -324,16 +326,7 @@ QString renderUsage()
 
 int runRenderCommand(int argc, char** argv)
 {
-    // The pages are drawn off any screen: fonts and painting need a platform,
-    // never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries the report's messages; the platform's own notes
-    // are not among them.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
+    prepareOffscreenPages();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,5 +1,7 @@
 #include "host/ScanCommand.h"
 
+#include "host/OffscreenPages.h"
+
 #include "host/HostSession.h"
 
 #include "db/Error.h"
@@ -201,12 +203,7 @@ int printLabels(const QStringList& args)
 // turns every failure into its message and exit code.
 int run(int argc, char** argv, const std::function<int(const QStringList&, QTextStream&, QTextStream&)>& command)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
+    prepareOffscreenPages();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
