@@ -98,6 +98,14 @@
         <source>Linha:</source>
         <translation>Linha:</translation>
     </message>
+    <message>
+        <source>*Filtrando permissão do usuário por Região de Venda</source>
+        <translation>*Filtrando permissão do usuário por Região de Venda</translation>
+    </message>
+    <message>
+        <source>*Filtrando permissão do usuário por Equipe de Venda</source>
+        <translation>*Filtrando permissão do usuário por Equipe de Venda</translation>
+    </message>
 </context>
 <context>
     <name>report::FilterLookups</name>

@@ -135,6 +135,14 @@ void fillFilterSummary(engine::Report& report, const SummaryItems& items, const 
 
 ReportBandHandlers::ReportBandHandlers(PrintTimeState state) : state_(std::move(state)) {}
 
+// The note under the page header says which of the user's rights filter the
+// orders: a company that enters its orders by sales team filters by team.
+QString ReportBandHandlers::permissionNote(bool regionMode)
+{
+    return regionMode ? tr("*Filtrando permissão do usuário por Região de Venda")
+                      : tr("*Filtrando permissão do usuário por Equipe de Venda");
+}
+
 QString ReportBandHandlers::codeText(const PrintTimeState::Code& code)
 {
     return code.value <= 0 ? tr("<Todas>") : code.name;
@@ -182,6 +190,7 @@ void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
     if (!s.synthetic)
         report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppLabel26"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
+    setText(report, u"ppFiltroPermissao"_s, permissionNote(s.regionMode));
     if (!s.synthetic)
         setText(report, u"ppLabel2"_s, s.title);
     loadLogo(report, u"ppImage1"_s);
@@ -195,6 +204,7 @@ void ReportBandHandlers::ppSinteticoBeforePrint(engine::Report& report)
     if (s.synthetic)
         report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppLabel64"_s, s.regionMode ? tr("Região:") : tr("Equipe:"));
+    setText(report, u"ppFiltroPermissao"_s, permissionNote(s.regionMode));
     if (s.synthetic) {
         setText(report, u"ppLabel1"_s, s.title);
         shapeBreakHeader(report, s.breakByOrder);

@@ -46,7 +46,10 @@ public:
     /// The value of a code row of the filter summary: the filter's name, or
     /// "<Todas>" when no code is given.
     static QString codeText(const PrintTimeState::Code& code);
+    /// The note under the page header: the user's region or team rights.
+    static QString permissionNote(bool regionMode);
     /// The value of a text row: the text as typed, or "<Todas>" when empty.
+
     static QString textOrAll(const QString& text);
     static QString lotsText(const QString& lots);
 

@@ -247,6 +247,15 @@ TEST_F(Layouts, FilterSummaryRows)
         EXPECT_TRUE(analytic({Box()}).contains(c.analytic)) << c.analytic.toStdString();
         EXPECT_TRUE(synthetic({Box()}).contains(c.synthetic)) << c.synthetic.toStdString();
     }
+    // The note under the header names the rights that filter the orders.
+    for (const bool regionMode : {true, false}) {
+        state = {};
+        state.regionMode = regionMode;
+        const QString note = regionMode ? u"*Filtrando permissão do usuário por Região de Venda"_s
+                                        : u"*Filtrando permissão do usuário por Equipe de Venda"_s;
+        EXPECT_EQ(analytic({Box()}).filter(note).size(), 1) << regionMode;
+        EXPECT_EQ(synthetic({Box()}).filter(note).size(), 1) << regionMode;
+    }
 }
 
 // The title is the clerk's, an empty one included; the user line is the
