@@ -375,7 +375,9 @@ db::Query& ShippingCheckRun::rows()
     return opened(unopenedRows());
 }
 
-// A spreadsheet reads the rows in one query of the whole statement.
+// A spreadsheet reads the rows as the layout does, a span of orders at a
+// time, from the first row: its first row is written at once, and the file
+// holds the rows of the run's own database state.
 db::Rows& ShippingCheckRun::spreadsheetRows()
 {
     if (!d->boxes)
