@@ -336,7 +336,7 @@ TEST_F(Preview, PrintPressedWhileThePagesComeWaitsForTheLast)
     });
     report.setDataSource(u"boxes"_s, &many);
     inPreview([&] {
-        QTest::qWaitFor([&] { return dialogs > 0; }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return dialogs > 0; }, 5000));
         EXPECT_TRUE(generatingWhenPressed);
         EXPECT_TRUE(statusWhilePressed.endsWith(
             u"A impressão começa quando a última página estiver pronta."_s))

@@ -144,7 +144,7 @@ TEST_F(RolePassword, NoCopyIsLeftOnceTheRoleIsSet)
     ASSERT_FALSE(inMemoryAsUtf16(rolePassword));
     {
         // A wrong password would throw.
-        host::HostSession host({plant});
+        host::HostSession host(host::HostOptions{plant, {}});
         EXPECT_FALSE(inMemoryAsUtf16(rolePassword)) << "the host's session";
     }
     moduleLogin();
@@ -165,7 +165,7 @@ TEST_F(RolePassword, OneFromTheSettingsFileServesEverySession)
     ini.close();
     qunsetenv("EXPEDICAO_ROLE_PASSWORD");
     for (int session = 0; session < 2; ++session) {
-        EXPECT_NO_THROW(host::HostSession host({plant}));
+        EXPECT_NO_THROW(host::HostSession host(host::HostOptions{plant, {}}));
         EXPECT_NO_THROW(moduleLogin());
         EXPECT_EQ(sessions.back()->enabledRoles(), QStringList{u"ZETRA_USER"_s});
     }
@@ -182,7 +182,7 @@ TEST_F(RolePassword, AMissingOneIsNamed)
     qunsetenv("EXPEDICAO_ROLE_PASSWORD");
     const QString file = settings.filePath(u"expedicao/expedicao.ini"_s);
     try {
-        host::HostSession host({plant});
+        host::HostSession host(host::HostOptions{plant, {}});
         ADD_FAILURE() << "the host's session opened without a role password";
     } catch (const db::Error& e) {
         EXPECT_TRUE(e.message().contains(u"EXPEDICAO_ROLE_PASSWORD"_s)) << e.what();

@@ -322,7 +322,7 @@ TEST_F(RunContext, EveryCallerGetsTheReportOfTheCompanysMode)
             native(u"UPDATE \"ZETRA_VEN.PARAMETROS\" SET FILTRO_DIGITACAO_PEDIDO = %1 "
                    u"WHERE CODIGO_EMPRESA = 1;"_s.arg(filter));
         const qint64 lot = widestLot(company.company);
-        for (const QString user : {u"CONFERENTE"_s, u"REGIONAL"_s, u"VISITANTE"_s}) {
+        for (const QString& user : {u"CONFERENTE"_s, u"REGIONAL"_s, u"VISITANTE"_s}) {
             const std::set<QString> visible =
                 visibleOrders(user, company.company, company.regionMode);
             for (const auto layout : {report::Layout::Analitico, report::Layout::Sintetico,
