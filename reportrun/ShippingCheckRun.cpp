@@ -6,6 +6,7 @@
 #include "reportrun/layouts/ReportLayouts.h"
 
 #include "db/Connection.h"
+#include "db/Error.h"
 #include "db/Query.h"
 #include "engine/Document.h"
 #include "engine/Error.h"
@@ -372,7 +373,13 @@ db::Query& opened(db::Query& q)
 
 db::Query& ShippingCheckRun::rows()
 {
-    return opened(unopenedRows());
+    if (!d->Q_Expedicao && d->boxes) {
+        d->Q_Expedicao = std::make_unique<db::Query>(d->connection);
+        d->reportStatement->applyTo(*d->Q_Expedicao);
+    }
+    if (!d->Q_Expedicao)
+        throw std::logic_error("the shipping-check report was not prepared");
+    return opened(*d->Q_Expedicao);
 }
 
 // A spreadsheet reads the rows as the layout does, a span of orders at a
@@ -383,17 +390,6 @@ db::Rows& ShippingCheckRun::spreadsheetRows()
     if (!d->boxes)
         throw std::logic_error("the shipping-check report was not prepared");
     return d->boxes->cells();
-}
-
-db::Query& ShippingCheckRun::unopenedRows()
-{
-    if (!d->Q_Expedicao && d->boxes) {
-        d->Q_Expedicao = std::make_unique<db::Query>(d->connection);
-        d->reportStatement->applyTo(*d->Q_Expedicao);
-    }
-    if (!d->Q_Expedicao)
-        throw std::logic_error("the shipping-check report was not prepared");
-    return *d->Q_Expedicao;
 }
 
 int ShippingCheckRun::columnCount() const
@@ -478,10 +474,16 @@ void ShippingCheckRun::release()
     d->lots.reset();
     d->Q_Expedicao.reset();
     d->Q_ResumoAbate.reset();
-    if (d->snapshot) {
+    if (!d->snapshot)
+        return;
+    // Called from the window's scope guards too, while a refusal unwinds:
+    // nothing may be thrown from here.
+    try {
         d->snapshot->release();
-        d->snapshot.reset();
+    } catch (const db::Error& e) {
+        qWarning("The report's read transaction did not end: %s", qUtf8Printable(e.message()));
     }
+    d->snapshot.reset();
 }
 
 // --- print-time texts ------------------------------------------------------------------

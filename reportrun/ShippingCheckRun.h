@@ -118,10 +118,10 @@ public:
     const RunContext& context() const;
     const Statement* reportStatement() const;
     const Statement* summaryStatement() const;
+    /// The report's rows in one query of the whole statement, opened when
+    /// first asked for.
     db::Query& rows();
-    /// The query of rows() before it runs, for a reader that opens it only if
-    /// it needs the rows, and the number of its columns.
-    db::Query& unopenedRows();
+    /// The number of the report's columns.
     /// The report's rows for a spreadsheet, read as the layout reads them
     /// (ReportRows::cells): in the report's order, a span of orders at a
     /// time for a big report, so the first row is written at once.
@@ -161,7 +161,8 @@ public:
 
     /// Ends the run: lets its queries go, then its database state, so that
     /// a hidden window holds no result, no statement and no transaction on
-    /// the session.
+    /// the session. Never throws: a read-only state that cannot end changed
+    /// nothing, and the session ends it when it closes (a warning says so).
     void release();
 
 private:

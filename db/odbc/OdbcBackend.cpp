@@ -95,15 +95,19 @@ void OdbcBackend::beginReadSnapshot()
                       SQL_IS_UINTEGER);
     SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
                       SQL_IS_UINTEGER);
-    connection_.check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+    const short off = SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
-                                        SQL_IS_UINTEGER));
+                                        SQL_IS_UINTEGER);
+    if (!SQL_SUCCEEDED(off))
+        restoreAfterSnapshot();
+    connection_.check(off);
 }
 
-void OdbcBackend::endReadSnapshot()
+// The session as it was before a snapshot: committing, writable, at its own
+// isolation level.
+void OdbcBackend::restoreAfterSnapshot()
 {
     SQLHDBC dbc = connection_.get();
-    const short ended = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
     SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                       SQL_IS_UINTEGER);
     SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_WRITE),
@@ -111,6 +115,13 @@ void OdbcBackend::endReadSnapshot()
     if (isolation_)
         SQLSetConnectAttr(dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(isolation_),
                           SQL_IS_UINTEGER);
+}
+
+void OdbcBackend::endReadSnapshot()
+{
+    SQLHDBC dbc = connection_.get();
+    const short ended = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
+    restoreAfterSnapshot();
     connection_.check(ended);
 }
 

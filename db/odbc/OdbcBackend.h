@@ -44,6 +44,8 @@ public:
     void endReadSnapshot() override;
 
 private:
+    void restoreAfterSnapshot();
+
     OdbcHandle environment_; ///< declared first: freed after the connection
     OdbcHandle connection_;
     QString user_;
