@@ -163,12 +163,12 @@ std::vector<Filter> filters()
     return {
         {"one packing list",
          [](report::ReportRequest& f, const Typical& t) {
-             f.packingList = {true, double(t.packingList)};
+             f.packingList = {true, t.packingList};
          },
          [](const Typical& t) { return u"P.SEQUENCIAL_ROMANEIO = %1"_s.arg(t.packingList); }},
         {"one customer, June",
          [](report::ReportRequest& f, const Typical& t) {
-             f.customer = {true, double(t.customer)};
+             f.customer = {true, t.customer};
              f.invoicing = {true, requests::at({2024, 6, 1}), requests::at({2024, 6, 30})};
          },
          [](const Typical& t) {

@@ -12,6 +12,7 @@
 #include "reportrun/FilterTable.h"
 #include "reportrun/ReportStatements.h"
 #include "reportrun/ShippingCheckRun.h"
+#include "session/Language.h"
 #include "session/TDatabase.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -46,6 +48,9 @@ struct Request
     QString csv;
     QString pdf;
     bool print = false;
+    // The title the clerk gave; without one the layout's own, in the
+    // language of the pages.
+    std::optional<QString> title;
 };
 
 // --- the command line -----------------------------------------------------------
@@ -87,6 +92,9 @@ void addOptions(QCommandLineParser& p)
     p.addOption({u"csv"_s, u"Write the report's rows as CSV."_s, u"OUT"_s});
     p.addOption({u"pdf"_s, u"Write the report as a PDF file."_s, u"OUT"_s});
     p.addOption({u"print"_s, u"Print the report on the default printer."_s});
+    p.addOption({u"language"_s, u"Language of the pages and messages: 1 Portuguese (default), "
+                                u"2 Spanish, 3 English."_s,
+                 u"N"_s, u"1"_s});
     for (const FilterEntry& entry : report::filterTable()) {
         const QString option = QString::fromUtf16(entry.option);
         switch (entry.kind) {
@@ -195,6 +203,12 @@ Request parse(const QStringList& args)
     r.session.database = p.value(u"db"_s);
     r.session.user = p.value(u"user"_s);
     r.session.company = companyNumber(p.value(u"empresa"_s));
+    const QString language = p.value(u"language"_s);
+    if (language != u"1"_s && language != u"2"_s && language != u"3"_s)
+        throw UsageError(
+            u"--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"%1\""_s.arg(
+                language));
+    r.session.language = language.toInt();
     r.sql = p.isSet(u"sql"_s);
     r.csv = p.value(u"csv"_s);
     r.pdf = p.value(u"pdf"_s);
@@ -205,10 +219,8 @@ Request parse(const QStringList& args)
     r.report.company = double(r.session.company);
     readLayout(p, r.report);
     readFilters(p, r.report);
-    r.report.title = p.isSet(u"titulo"_s)
-                         ? p.value(u"titulo"_s)
-                         : report::ShippingCheckRun::defaultTitle(
-                               report::ShippingCheckRun::normalised(r.report).layout);
+    if (p.isSet(u"titulo"_s))
+        r.title = p.value(u"titulo"_s);
     return r;
 }
 
@@ -290,12 +302,17 @@ void writeOutputs(report::ShippingCheckRun& run, const Request& r, QTextStream& 
 }
 
 // Runs the report for \a r; true when it went through.
-bool render(const Request& r, QTextStream& out, QTextStream& err)
+bool render(Request r, QTextStream& out, QTextStream& err)
 {
+    // Pages, refusals and the default title in the session's language.
+    session::Language::instance().setActive(r.session.language);
     HostSession host(r.session);
     // The run reads what it knows of the company and the user on the
     // session it is given: a company that is not the user's is its refusal.
     report::ShippingCheckRun run(host.connection());
+    r.report.title = r.title ? *r.title
+                             : report::ShippingCheckRun::defaultTitle(
+                                   report::ShippingCheckRun::normalised(r.report).layout);
     const std::optional<report::RunMessage> refused = run.prepare(r.report);
     if (r.sql && run.reportStatement())
         printStatement(u"Q_Expedicao"_s, *run.reportStatement(), out);
@@ -321,7 +338,7 @@ QString renderUsage()
            u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] [--lote N [--abate D]] (dates DD/MM/YYYY)\n"
            u"         [--sintetico | --recolhimento] [--quebra linha|pedido] [--rastreabilidade]\n"
            u"         [--observacao]\n"
-           u"         [--titulo TEXT] [--coluna desossa|producao]"_s;
+           u"         [--titulo TEXT] [--coluna desossa|producao] [--language 1|2|3]"_s;
 }
 
 int runRenderCommand(int argc, char** argv)

@@ -100,6 +100,7 @@ void ModuleState::release()
     // installed.
     for (const QString& catalog : {report::TF_RExpedicao::catalogName(),
                                    report::ShippingCheckRun::catalogName(),
+                                   report::ShippingCheckRun::layoutCatalogName(),
                                    errors::TF_Erro::catalogName()})
         session::Language::instance().removeCatalog(catalog);
 }

@@ -76,7 +76,7 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner)
          {nEdit1, nEdit2, nEdit3, nEdit4, nEdit5, nEdit6, nEdit7, nEdit8})
         code->setValue(0);
     cbRomaneio->setChecked(true);
-    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(Layout::Analitico));
+    setReportTitle();
     filtroDigitacaoPedido_ = u"R"_s;
     connectHandlers();
     connectLookups();
@@ -236,6 +236,8 @@ void TF_RExpedicao::retranslateUi()
 {
     TCF_RExpedicao::retranslateUi();
     captionRegionFilter();
+    if (EdtNomeRelatorio->text() == defaultTitle_)
+        setReportTitle();
     if (!cbRegiao->isChecked())
         Label10->setText(tr("<Todas>"));
 }
@@ -395,7 +397,8 @@ void TF_RExpedicao::cxRadioGroup1PropertiesChange(QObject*)
 
 void TF_RExpedicao::setReportTitle()
 {
-    EdtNomeRelatorio->setText(ShippingCheckRun::defaultTitle(chosenLayout()));
+    defaultTitle_ = ShippingCheckRun::defaultTitle(chosenLayout());
+    EdtNomeRelatorio->setText(defaultTitle_);
 }
 
 // The break choice takes its room from the window, not from the filters:

@@ -177,6 +177,9 @@ private:
     void focusFirstField();
 
     QString filtroDigitacaoPedido_;
+    // The layout's title as last put in the title field: a language switch
+    // replaces it, never a title the clerk typed.
+    QString defaultTitle_;
     /// The code field whose refusal is being shown.
     QWidget* refusingField_ = nullptr;
     /// The slaughter lot chosen in its lookup: its number and slaughter day,

@@ -53,12 +53,18 @@ ShippingCheckRun::ShippingCheckRun(db::Connection& connection)
     : d(std::make_unique<Private>(connection))
 {
     session::Language::instance().addCatalog(catalogName());
+    session::Language::instance().addCatalog(layoutCatalogName());
 }
 
 QString ShippingCheckRun::catalogName()
 {
     // A copy on the heap: the list of catalogs outlives this library.
     return QString::fromLatin1("reportrun");
+}
+
+QString ShippingCheckRun::layoutCatalogName()
+{
+    return QString::fromLatin1("layouts");
 }
 
 ShippingCheckRun::~ShippingCheckRun() = default;

@@ -70,6 +70,9 @@ public:
     /// The name of the run's translations (":/i18n/reportrun_es.qm", ...):
     /// its messages, the filter captions and the lookups' column titles.
     static QString catalogName();
+    /// The name of the layouts' captions in Spanish and English
+    /// (":/i18n/layouts_es.qm", ...): what the pages print besides the data.
+    static QString layoutCatalogName();
 
     /// The caption of \a filter as the window shows it ("Equipe" for the
     /// region filter in team mode), in the module's language.

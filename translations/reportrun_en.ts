@@ -76,35 +76,39 @@
     <name>ReportBandHandlers</name>
     <message>
         <source>&lt;Todas&gt;</source>
-        <translation>&lt;Todas&gt;</translation>
+        <translation>&lt;All&gt;</translation>
     </message>
     <message>
         <source>Usuário: </source>
-        <translation>Usuário: </translation>
+        <translation>User: </translation>
     </message>
     <message>
         <source>Região:</source>
-        <translation>Região:</translation>
+        <translation>Region:</translation>
     </message>
     <message>
         <source>Equipe:</source>
-        <translation>Equipe:</translation>
+        <translation>Team:</translation>
     </message>
     <message>
         <source>Pedido:</source>
-        <translation>Pedido:</translation>
+        <translation>Order:</translation>
     </message>
     <message>
         <source>Linha:</source>
-        <translation>Linha:</translation>
+        <translation>Line:</translation>
     </message>
     <message>
         <source>*Filtrando permissão do usuário por Região de Venda</source>
-        <translation>*Filtrando permissão do usuário por Região de Venda</translation>
+        <translation>*User rights filtered by sales region</translation>
     </message>
     <message>
         <source>*Filtrando permissão do usuário por Equipe de Venda</source>
-        <translation>*Filtrando permissão do usuário por Equipe de Venda</translation>
+        <translation>*User rights filtered by sales team</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -196,11 +200,11 @@
     <name>report::ShippingCheckRun</name>
     <message>
         <source>Conferência de Expedição - Sintético</source>
-        <translation>Conferência de Expedição - Sintético</translation>
+        <translation>Shipping Check - Summary</translation>
     </message>
     <message>
         <source>Conferência de Expedição - Analítico</source>
-        <translation>Conferência de Expedição - Analítico</translation>
+        <translation>Shipping Check - Detailed</translation>
     </message>
     <message>
         <source>É Necessário escolher uma das opções!!!</source>
@@ -248,23 +252,23 @@
     </message>
     <message>
         <source>Rastreabilidade - Abate</source>
-        <translation>Rastreabilidade - Abate</translation>
+        <translation>Traceability - Slaughter</translation>
     </message>
     <message>
         <source>Validade</source>
-        <translation>Validade</translation>
+        <translation>Expiry</translation>
     </message>
     <message>
         <source>Desossa/Embalagem</source>
-        <translation>Desossa/Embalagem</translation>
+        <translation>Boning/Packing</translation>
     </message>
     <message>
         <source>Data Produção</source>
-        <translation>Data Produção</translation>
+        <translation>Production Date</translation>
     </message>
     <message>
         <source>Recolhimento de Lote de Abate</source>
-        <translation>Recolhimento de Lote de Abate</translation>
+        <translation>Slaughter Lot Recall</translation>
     </message>
     <message>
         <source>A impressão &quot;Recolhimento&quot; precisa do filtro &quot;Lote de Abate&quot;: marque-o e informe o lote a recolher.</source>
@@ -284,15 +288,15 @@
     </message>
     <message>
         <source>%1 - abate %2 - %3</source>
-        <translation>%1 - abate %2 - %3</translation>
+        <translation>%1 - slaughter %2 - %3</translation>
     </message>
     <message>
         <source>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</source>
-        <translation>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</translation>
+        <translation>List limited to the user's sales teams: orders of other teams do not appear.</translation>
     </message>
     <message>
         <source>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</source>
-        <translation>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</translation>
+        <translation>List limited to the user's sales regions: orders of other regions do not appear.</translation>
     </message>
     <message>
         <source>Empresa %1: o seu usuário não tem acesso a ela.</source>

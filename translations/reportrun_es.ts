@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>Usuário: </source>
-        <translation>Usuário: </translation>
+        <translation>Usuario: </translation>
     </message>
     <message>
         <source>Região:</source>
-        <translation>Região:</translation>
+        <translation>Región:</translation>
     </message>
     <message>
         <source>Equipe:</source>
-        <translation>Equipe:</translation>
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>Pedido:</source>
@@ -96,15 +96,19 @@
     </message>
     <message>
         <source>Linha:</source>
-        <translation>Linha:</translation>
+        <translation>Línea:</translation>
     </message>
     <message>
         <source>*Filtrando permissão do usuário por Região de Venda</source>
-        <translation>*Filtrando permissão do usuário por Região de Venda</translation>
+        <translation>*Filtrando permiso del usuario por región de venta</translation>
     </message>
     <message>
         <source>*Filtrando permissão do usuário por Equipe de Venda</source>
-        <translation>*Filtrando permissão do usuário por Equipe de Venda</translation>
+        <translation>*Filtrando permiso del usuario por equipo de venta</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
@@ -196,11 +200,11 @@
     <name>report::ShippingCheckRun</name>
     <message>
         <source>Conferência de Expedição - Sintético</source>
-        <translation>Conferência de Expedição - Sintético</translation>
+        <translation>Conferencia de Expedición - Sintético</translation>
     </message>
     <message>
         <source>Conferência de Expedição - Analítico</source>
-        <translation>Conferência de Expedição - Analítico</translation>
+        <translation>Conferencia de Expedición - Analítico</translation>
     </message>
     <message>
         <source>É Necessário escolher uma das opções!!!</source>
@@ -248,23 +252,23 @@
     </message>
     <message>
         <source>Rastreabilidade - Abate</source>
-        <translation>Rastreabilidade - Abate</translation>
+        <translation>Trazabilidad - Faena</translation>
     </message>
     <message>
         <source>Validade</source>
-        <translation>Validade</translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Desossa/Embalagem</source>
-        <translation>Desossa/Embalagem</translation>
+        <translation>Desosado/Embalaje</translation>
     </message>
     <message>
         <source>Data Produção</source>
-        <translation>Data Produção</translation>
+        <translation>Fecha Producción</translation>
     </message>
     <message>
         <source>Recolhimento de Lote de Abate</source>
-        <translation>Recolhimento de Lote de Abate</translation>
+        <translation>Retirada de Lote de Faena</translation>
     </message>
     <message>
         <source>A impressão &quot;Recolhimento&quot; precisa do filtro &quot;Lote de Abate&quot;: marque-o e informe o lote a recolher.</source>
@@ -284,15 +288,15 @@
     </message>
     <message>
         <source>%1 - abate %2 - %3</source>
-        <translation>%1 - abate %2 - %3</translation>
+        <translation>%1 - faena %2 - %3</translation>
     </message>
     <message>
         <source>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</source>
-        <translation>Lista restrita às equipes de venda do usuário: pedidos de outras equipes não aparecem.</translation>
+        <translation>Lista restringida a los equipos de venta del usuario: no aparecen pedidos de otros equipos.</translation>
     </message>
     <message>
         <source>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</source>
-        <translation>Lista restrita às regiões de venda do usuário: pedidos de outras regiões não aparecem.</translation>
+        <translation>Lista restringida a las regiones de venta del usuario: no aparecen pedidos de otras regiones.</translation>
     </message>
     <message>
         <source>Empresa %1: o seu usuário não tem acesso a ela.</source>

@@ -102,7 +102,8 @@ QString name(const char16_t* item)
 void setRange(engine::Report& report, const char16_t* const (&items)[3],
               const PrintTimeState::Range& range)
 {
-    setText(report, name(items[0]), range.on ? range.from + u" a "_s + range.to : QString());
+    setText(report, name(items[0]),
+            range.on ? ReportBandHandlers::tr("%1 a %2").arg(range.from, range.to) : QString());
     setText(report, name(items[1]), QString());
     setText(report, name(items[2]), QString());
 }
@@ -128,7 +129,8 @@ void fillFilterSummary(engine::Report& report, const SummaryItems& items, const 
     setRange(report, items.packing, s.packing);
     setRange(report, items.invoicing, s.invoicing);
     setText(report, name(items.movement),
-            s.movement.on ? s.movement.from + u" a "_s + s.movement.to : QString());
+            s.movement.on ? ReportBandHandlers::tr("%1 a %2").arg(s.movement.from, s.movement.to)
+                          : QString());
 }
 
 } // namespace

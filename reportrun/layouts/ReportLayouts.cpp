@@ -3,7 +3,10 @@
 #include "reportrun/layouts/TemplateItems.h"
 
 #include "engine/Group.h"
+#include "engine/Item.h"
 #include "session/Language.h"
+
+#include <QCoreApplication>
 
 namespace report {
 
@@ -47,6 +50,43 @@ void applyDisplayFormats(engine::Report& report, const QHash<QString, QString>& 
     }
 }
 
+void translateCaptions(engine::Report& report);
+
+// The captions a page prints besides its data, in the module's language:
+// labels, memos and page counters, down through regions and sub-reports.
+// Portuguese has no catalog, so it prints the templates' texts as stored; a
+// caption a catalog lacks stays as stored too.
+void translateCaptions(engine::Item& item)
+{
+    using Kind = engine::Item::Kind;
+    if ((item.kind == Kind::Label || item.kind == Kind::Memo || item.kind == Kind::SystemVariable)
+        && !item.text.isEmpty())
+        item.text = QCoreApplication::translate("ReportLayouts", item.text.toUtf8().constData());
+    for (const auto& child : item.children)
+        translateCaptions(*child);
+    if (item.subReport)
+        translateCaptions(*item.subReport);
+}
+
+void translateCaptions(engine::Band* band)
+{
+    if (!band)
+        return;
+    for (const auto& item : band->items)
+        translateCaptions(*item);
+}
+
+void translateCaptions(engine::Report& report)
+{
+    using Kind = engine::Band::Kind;
+    for (Kind kind : {Kind::Title, Kind::PageHeader, Kind::Detail, Kind::Summary, Kind::PageFooter})
+        translateCaptions(report.band(kind));
+    for (const auto& group : report.groups()) {
+        translateCaptions(group->header.get());
+        translateCaptions(group->footer.get());
+    }
+}
+
 } // namespace
 
 struct ReportLayouts::Private
@@ -82,6 +122,7 @@ engine::Report& ReportLayouts::prepare(ReportTemplate which, engine::DataSource&
     d->handlers = std::make_unique<ReportBandHandlers>(state);
     d->report = load(which);
     engine::Report& report = *d->report;
+    translateCaptions(report);
     switch (which) {
     case ReportTemplate::ppAnalitico:
         d->handlers->attachAnalitico(report);

@@ -5,13 +5,21 @@
 
 #include "reportrun/layouts/TemplateItems.h"
 #include "reportrun/layouts/ReportLayouts.h"
+#include "reportrun/ShippingCheckRun.h"
+#include "session/Language.h"
 
 #include <QFontMetricsF>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -358,6 +366,71 @@ TEST_F(Layouts, ColumnHeadingsStandApart)
             const auto& [from, to, text] = headings[i];
             EXPECT_GE(from - leftTo, blank)
                 << leftText.toStdString() << " | " << text.toStdString();
+        }
+    }
+}
+
+// The pages speak the module's language: their captions, column headings and
+// page counter in Spanish and English, the layouts' own texts in Portuguese.
+TEST_F(Layouts, CaptionsFollowTheModulesLanguage)
+{
+    using session::Language;
+    session::Language::instance().addCatalog(report::ShippingCheckRun::layoutCatalogName());
+    const auto restore = qScopeGuard([] { Language::instance().setActive(Language::Portuguese); });
+    const struct
+    {
+        int language;
+        QString total, counter, heading, foreign;
+    } cases[] = {{Language::Portuguese, u"Total Geral:"_s, u"Pág. 1/1"_s, u"Peso Bruto"_s, u"Gross"_s},
+                 {Language::Spanish, u"Total General:"_s, u"Pág. 1/1"_s, u"Descripción"_s, u"Descrição"_s},
+                 {Language::English, u"Grand Total:"_s, u"Page 1/1"_s, u"Gross Wt."_s, u"Peso"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language::instance().setActive(c.language);
+        for (const bool isSynthetic : {false, true}) {
+            const QString page = (isSynthetic ? synthetic({Box()}) : analytic({Box()})).join(u'\n');
+            EXPECT_TRUE(page.contains(c.total)) << page.toStdString();
+            EXPECT_TRUE(page.contains(c.counter));
+            EXPECT_TRUE(page.contains(c.heading));
+            EXPECT_FALSE(page.contains(c.foreign)) << page.toStdString();
+        }
+    }
+}
+
+// Every caption of the three layouts has its Spanish and English text: the
+// layouts' catalog is kept by hand, as no source scanner reads templates.
+TEST(LayoutCaptions, EveryCaptionIsInBothCatalogs)
+{
+    std::function<void(const QJsonValue&, QStringList&)> captions = [&](const QJsonValue& v,
+                                                                        QStringList& out) {
+        if (v.isArray()) {
+            for (const QJsonValue& e : v.toArray())
+                captions(e, out);
+            return;
+        }
+        if (!v.isObject())
+            return;
+        const QJsonObject o = v.toObject();
+        const QString type = o.value(u"type"_s).toString();
+        const QString text = o.value(u"text"_s).toString();
+        if ((type == u"label"_s || type == u"memo"_s || type == u"systemVariable"_s) &&
+            text.contains(QRegularExpression(u"[A-Za-zÀ-ÿ]{2}"_s)) && !text.contains(u"yyyy"_s))
+            out << text;
+        for (const QJsonValue& e : o)
+            captions(e, out);
+    };
+    for (const QString& suffix : {u"_es"_s, u"_en"_s}) {
+        QTranslator catalog;
+        ASSERT_TRUE(catalog.load(u":/i18n/layouts"_s + suffix)) << suffix.toStdString();
+        for (const QString& layout : {u"ppAnalitico"_s, u"ppSintetico"_s, u"ppRecolhimento"_s}) {
+            QFile file(u":/report/templates/%1.json"_s.arg(layout));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << layout.toStdString();
+            QStringList texts;
+            captions(QJsonDocument::fromJson(file.readAll()).object(), texts);
+            EXPECT_GT(texts.size(), 10) << layout.toStdString();
+            for (const QString& text : texts)
+                EXPECT_FALSE(catalog.translate("ReportLayouts", text.toUtf8().constData()).isEmpty())
+                    << layout.toStdString() << suffix.toStdString() << ": " << text.toStdString();
         }
     }
 }

@@ -180,6 +180,11 @@ TEST_F(Render, MessagesGoToStandardErrorWithTheExitCode)
         {{u"--quebra"_s, u"produto"_s}, 2, u"--quebra takes linha or pedido"_s, false},
         // Beyond 32 bits a company code would wrap round to another company.
         {{u"--empresa"_s, u"4294967297"_s}, 2, u"--empresa takes a company code"_s, false},
+        {{u"--empresa"_s, u"9"_s, u"--language"_s, u"3"_s},
+         1,
+         u"Company 9: your user has no access to it."_s,
+         false},
+        {{u"--romaneio"_s, u"900"_s, u"--language"_s, u"4"_s}, 2, u"--language takes 1"_s, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -215,6 +220,33 @@ TEST_F(Render, PdfWithoutAnyDisplay)
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     EXPECT_TRUE(libraries.contains(u"libQt6Gui"_s)) << libraries.toStdString();
     EXPECT_FALSE(libraries.contains(u"libQt6Widgets"_s)) << libraries.toStdString();
+}
+
+// The pages in the language the command names: captions, default title and
+// page counter from the catalogs, numbers as that language writes them.
+TEST_F(Render, PagesInTheChosenLanguage)
+{
+    const struct
+    {
+        QString language, title, counter, total;
+    } cases[] = {{u"1"_s, u"Conferência de Expedição - Analítico"_s, u"Pág. 1/"_s, u"Total Geral:"_s},
+                 {u"2"_s, u"Conferencia de Expedición - Analítico"_s, u"Pág. 1/"_s,
+                  u"Total General:"_s},
+                 {u"3"_s, u"Shipping Check - Detailed"_s, u"Page 1/"_s, u"Grand Total:"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        const QString pdf = plant->dir.filePath(u"language.pdf"_s);
+        const Result r =
+            render({u"--romaneio"_s, u"900"_s, u"--language"_s, c.language, u"--pdf"_s, pdf});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains(c.title)) << pages.toStdString();
+        EXPECT_TRUE(pages.contains(c.counter));
+        EXPECT_TRUE(pages.contains(c.total));
+    }
 }
 
 // A one-day range of production or invoicing dates takes that day whole, as

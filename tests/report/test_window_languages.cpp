@@ -185,6 +185,26 @@ TEST_F(WindowLanguages, EveryWindowSpeaksTheLanguageWithUniqueMnemonics)
     }
 }
 
+// The title field holds the layout's title in the module's language and
+// follows a switch of language; a title the clerk typed stays as typed.
+TEST_F(WindowLanguages, TheLayoutsTitleFollowsTheLanguage)
+{
+    report::TF_RExpedicao window;
+    auto* title = window.findChild<QLineEdit*>(u"EdtNomeRelatorio"_s);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), u"Conferência de Expedição - Analítico"_s);
+    session::Language::instance().setActive(session::Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), u"Shipping Check - Detailed"_s);
+    session::Language::instance().setActive(session::Language::Spanish);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), u"Conferencia de Expedición - Analítico"_s);
+    title->setText(u"Carga do dia"_s);
+    session::Language::instance().setActive(session::Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), u"Carga do dia"_s);
+}
+
 // Qt's own dialogs follow: the print, file and message dialogs' buttons.
 TEST_F(WindowLanguages, QtsOwnCatalogFollowsTheLanguage)
 {
