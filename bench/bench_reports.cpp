@@ -305,7 +305,7 @@ void benchRecall(const QString& path, bool plans)
     };
     std::vector<Case> cases;
     r.layout = report::Layout::Recolhimento;
-    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r, true)});
+    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallBoxes(r, true)});
     r.layout = report::Layout::Analitico;
     cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r, true)});
     cases.push_back({"resumo_abate (slaughter lots)", requests::summaryStatement(r, true)});

@@ -57,6 +57,10 @@ struct PrintTimeState
     /// The line that says the user's rights leave orders out of the list;
     /// empty when the user sees every order of the company.
     QString restriction;
+    /// The companies a recall list covers, as its header names them.
+    QString companies;
+    /// The recall list names every box under its product line.
+    bool boxLevel = false;
 };
 
 } // namespace report
