@@ -568,6 +568,11 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
         s.companies = r.allCompanies
                           ? tr("todas as do usuário: %1").arg(names.join(u"; "_s))
                           : names.join(u"; "_s);
+        if (context.covered.size() > 1) {
+            s.logo = QImage();
+            for (const RunContext& company : context.covered)
+                s.companyLogos.insert(company.company.toInt(), company.logo);
+        }
         s.restriction.clear();
         for (const RunContext& company : context.covered) {
             if (!company.restriction().isEmpty())

@@ -187,6 +187,14 @@ void ReportBandHandlers::attachRecolhimento(engine::Report& report)
     observation->beforePrint = [observation](const engine::PrintContext& row) {
         observation->visible = !row.field(u"OBSERVACAO"_s).toString().isEmpty();
     };
+    // Over several companies each company's group shows its own logo, which
+    // carries its inspection number.
+    engine::Item& logo = itemOf(report, u"ppLogoEmpresa"_s);
+    logo.visible = !state_.companyLogos.isEmpty();
+    report.findBand(u"ppGroupHeaderEmpresa"_s)->beforePrint =
+        [this, &logo](const engine::PrintContext& row) {
+            logo.picture = state_.companyLogos.value(row.field(u"EMPRESA"_s).toLongLong());
+        };
 }
 
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
