@@ -171,8 +171,7 @@ struct RecallList::Private
     void sort();
     void lay(const ReportRequest& request, const RunContext& context,
              const std::vector<std::map<double, QStringList>>& invoices);
-    std::map<double, QStringList> readInvoices(db::Connection& connection,
-                                              const Statement& statement);
+    std::map<double, QStringList> readInvoices(db::Connection& connection, int company);
 };
 
 RecallList::RecallList(db::Connection& connection, const ReportRequest& request,
@@ -190,10 +189,7 @@ RecallList::RecallList(db::Connection& connection, const ReportRequest& request,
         boxes.applyTo(q);
         for (q.open(); !q.eof(); q.next())
             d->boxes.push_back(boxOf(q, int(i)));
-        const Statement invoiceStatement =
-            ReportQueryAssembly::recallInvoices(one, company.regionMode);
-        d->statements.push_back(invoiceStatement);
-        invoices.push_back(d->readInvoices(connection, invoiceStatement));
+        invoices.push_back(d->readInvoices(connection, int(i)));
     }
     d->sort();
     d->lay(request, context, invoices);
@@ -201,14 +197,31 @@ RecallList::RecallList(db::Connection& connection, const ReportRequest& request,
 
 RecallList::~RecallList() = default;
 
+// The invoices of the orders the company's boxes read, a few hundred
+// orders a statement.
 std::map<double, QStringList> RecallList::Private::readInvoices(db::Connection& connection,
-                                                                const Statement& statement)
+                                                                int company)
 {
+    constexpr std::size_t kOrdersPerStatement = 500;
+    std::vector<double> orders;
+    for (const Box& b : boxes) {
+        if (b.company == company && (orders.empty() || orders.back() != b.order))
+            orders.push_back(b.order);
+    }
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
     std::map<double, QStringList> invoices;
-    db::Query q(connection);
-    statement.applyTo(q);
-    for (q.open(); !q.eof(); q.next())
-        invoices[q.value(0).toDouble()] << q.value(1).toString();
+    for (std::size_t from = 0; from < orders.size(); from += kOrdersPerStatement) {
+        const std::size_t to = std::min(orders.size(), from + kOrdersPerStatement);
+        const Statement statement = ReportQueryAssembly::recallInvoices(
+            std::vector<double>(orders.begin() + std::ptrdiff_t(from),
+                                orders.begin() + std::ptrdiff_t(to)));
+        statements.push_back(statement);
+        db::Query q(connection);
+        statement.applyTo(q);
+        for (q.open(); !q.eof(); q.next())
+            invoices[q.value(0).toDouble()] << q.value(1).toString();
+    }
     return invoices;
 }
 

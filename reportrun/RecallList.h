@@ -55,8 +55,8 @@ public:
     RecallList(const RecallList&) = delete;
     RecallList& operator=(const RecallList&) = delete;
 
-    /// The statements the list ran: each covered company's boxes, then its
-    /// invoices.
+    /// The statements the list ran: each covered company's boxes, then the
+    /// invoices of its orders.
     const std::vector<Statement>& statements() const;
     /// The number of boxes, that is of the layout's rows.
     int boxCount() const;

@@ -349,19 +349,21 @@ Statement ReportQueryAssembly::recallBoxes(const ReportRequest& filters, bool re
     return s;
 }
 
-// The orders are those of the recall's own boxes, with the same filters and
-// rights, so an invoice of an order the list does not show is never read.
-Statement ReportQueryAssembly::recallInvoices(const ReportRequest& filters, bool regionMode)
+// The orders are those the recall's boxes read, within the user's rights:
+// each number a bound value.
+Statement ReportQueryAssembly::recallInvoices(const std::vector<double>& orders)
 {
-    const Statement boxes = recallBoxes(filters, regionMode);
     Statement s;
     s.addLine(u"SELECT N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s);
     s.addLine(u"  FROM ZETRA_MAT.NOTA_SAIDA N"_s);
-    s.addLine(u" WHERE N.SEQUENCIAL_PEDIDO IN (SELECT B.NUMERO_PEDIDO FROM ("_s);
-    s.lines += boxes.lines;
-    s.addLine(u") B)"_s);
+    QStringList names;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const QString name = u"PEDIDO_%1"_s.arg(i + 1);
+        names << u":"_s + name;
+        s.bind(name, orders[i]);
+    }
+    s.addLine(u" WHERE N.SEQUENCIAL_PEDIDO IN ("_s + names.join(u", "_s) + u")"_s);
     s.addLine(u" ORDER BY N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s);
-    s.params = boxes.params;
     return s;
 }
 

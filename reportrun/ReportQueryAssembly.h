@@ -94,9 +94,10 @@ public:
     /// filter. Each box comes once, however many lots its meat came from.
     /// Throws like appendReportFilters().
     static Statement recallBoxes(const ReportRequest& filters, bool regionMode);
-    /// The invoices of the orders of recallBoxes(): order and invoice
-    /// number, in that order.
-    static Statement recallInvoices(const ReportRequest& filters, bool regionMode);
+    /// The invoices of \a orders (at least one; at most 500, so that the
+    /// list stays within Oracle's limit): order and invoice number, in that
+    /// order.
+    static Statement recallInvoices(const std::vector<double>& orders);
     /// The slaughter lots the filter names: number, slaughter day and
     /// origin of every lot of the number (of that day, when \a day is given),
     /// in slaughter order; only lots whose meat reached an order of
