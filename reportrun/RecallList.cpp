@@ -113,8 +113,6 @@ db::Value dayValue(const QDateTime& d)
     return d.isValid() ? db::Value(d) : db::Value();
 }
 
-} // namespace
-
 // The fields of the layout's rows, one per box.
 enum Field {
     EMPRESA, NOME_EMPRESA, SIF, RESTRICAO, CODIGO_CLIENTE, RAZAO_CLIENTE, LOCALIDADE,
@@ -123,7 +121,7 @@ enum Field {
     PESO_CAIXA, PESO_BRUTO_CAIXA, PRODUCAO_CAIXA, VALIDADE_CAIXA, UMA_CAIXA, FIELD_COUNT
 };
 
-static const char16_t* const fieldNames[FIELD_COUNT] = {
+const char16_t* const fieldNames[FIELD_COUNT] = {
     u"EMPRESA",           u"NOME_EMPRESA",   u"SIF",
     u"RESTRICAO",         u"CODIGO_CLIENTE", u"RAZAO_CLIENTE",
     u"LOCALIDADE",        u"NUMERO_PEDIDO",  u"NOTAS_FISCAIS",
@@ -142,6 +140,8 @@ enum Cell {
     C_PRODUCAO_INICIAL, C_PRODUCAO_FINAL, C_VALIDADE_INICIAL, C_VALIDADE_FINAL, C_CAIXA,
     C_PESO_CAIXA, C_PESO_BRUTO_CAIXA, CELL_COUNT
 };
+
+} // namespace
 
 struct RecallList::Private
 {
@@ -167,10 +167,26 @@ struct RecallList::Private
     std::size_t row = 0;
     Cells cells;
 
-    void read(db::Connection& connection, const ReportRequest& request, const RunContext& context);
+    // A product line of an order: boxes [from, to), sorted together.
+    struct Line
+    {
+        std::size_t from = 0, to = 0;
+        const Box* first = nullptr;
+        const RunContext* company = nullptr;
+        QString invoices; // "5006, 5007", or "não faturado"
+        QString observation;
+        double net = 0, gross = 0;
+        Days production, expiry;
+    };
+
     void sort();
     void lay(const ReportRequest& request, const RunContext& context,
              const std::vector<std::map<double, QStringList>>& invoices);
+    Line lineOf(std::size_t from, std::size_t to, const ReportRequest& request,
+                const RunContext& context,
+                const std::vector<std::map<double, QStringList>>& invoices) const;
+    void layCells(const Line& line, bool boxLevel);
+    void layRows(const Line& line);
     std::map<double, QStringList> readInvoices(db::Connection& connection, int company);
 };
 
@@ -266,103 +282,127 @@ void RecallList::Private::lay(const ReportRequest& request, const RunContext& co
     for (const auto& [name, type] : cellColumns)
         cells.columns_.push_back({QString::fromUtf16(name), type});
 
-    const auto range = [](const Days& days) {
-        if (days.first == days.last)
-            return day(days.first);
-        return QCoreApplication::translate("report::RecallList", "%1 a %2").arg(day(days.first), day(days.last));
-    };
     for (std::size_t from = 0; from < boxes.size();) {
         std::size_t to = from + 1;
         while (to < boxes.size() && sameLine(boxes[from], boxes[to]))
             ++to;
-        const Box& line = boxes[from];
-        const RunContext& company = context.covered[std::size_t(line.company)];
-        const QStringList orderInvoices =
-            invoices[std::size_t(line.company)].count(line.order)
-                ? invoices[std::size_t(line.company)].at(line.order)
-                : QStringList();
-        const QString invoiceText =
-            orderInvoices.isEmpty()
-                ? QCoreApplication::translate("report::RecallList", "não faturado")
-                : orderInvoices.join(u", "_s);
-        const QString observation = request.orderObservations ? line.observation : QString();
-        double net = 0, gross = 0;
-        Days production, expiry;
-        for (std::size_t i = from; i < to; ++i) {
-            net += boxes[i].net;
-            gross += boxes[i].gross;
-            production.add(boxes[i].production);
-            expiry.add(boxes[i].expiry);
-        }
-        const qint64 count = qint64(to - from);
-
-        // The line's row of the spreadsheet, then its boxes.
-        std::vector<db::Value> head(CELL_COUNT);
-        head[C_EMPRESA] = company.company;
-        head[C_NOME_EMPRESA] = company.companyName;
-        head[C_SIF] = company.sif;
-        head[C_CODIGO_CLIENTE] = line.customer;
-        head[C_RAZAO_CLIENTE] = line.customerName;
-        head[C_LOCALIDADE] = line.place;
-        head[C_NUMERO_PEDIDO] = line.order;
-        head[C_NOTAS_FISCAIS] = invoiceText;
-        head[C_DATA_FATURAMENTO] = line.invoicingDate;
-        head[C_NUMERO_ROMANEIO] = line.packingList;
-        head[C_PLACA] = line.plate;
-        head[C_OBSERVACAO] = observation.isEmpty() ? db::Value() : db::Value(observation);
-        head[C_CODIGO_PRODUTO] = line.product;
-        head[C_DESCRICAO_PRODUTO] = line.description;
-        std::vector<db::Value> lineRow = head;
-        lineRow[C_CAIXAS] = count;
-        lineRow[C_PESO] = net;
-        lineRow[C_PESO_BRUTO] = gross;
-        lineRow[C_PRODUCAO_INICIAL] = dayValue(production.first);
-        lineRow[C_PRODUCAO_FINAL] = dayValue(production.last);
-        lineRow[C_VALIDADE_INICIAL] = dayValue(expiry.first);
-        lineRow[C_VALIDADE_FINAL] = dayValue(expiry.last);
-        cells.rows_.push_back(std::move(lineRow));
-
-        for (std::size_t i = from; i < to; ++i) {
-            const Box& b = boxes[i];
-            if (request.boxLevel) {
-                std::vector<db::Value> boxRow = head;
-                boxRow[C_PRODUCAO_INICIAL] = boxRow[C_PRODUCAO_FINAL] = dayValue(b.production);
-                boxRow[C_VALIDADE_INICIAL] = boxRow[C_VALIDADE_FINAL] = dayValue(b.expiry);
-                boxRow[C_CAIXA] = b.label;
-                boxRow[C_PESO_CAIXA] = b.net;
-                boxRow[C_PESO_BRUTO_CAIXA] = b.gross;
-                cells.rows_.push_back(std::move(boxRow));
-            }
-            QVariantList row(FIELD_COUNT);
-            row[EMPRESA] = company.company.toVariant();
-            row[NOME_EMPRESA] = company.companyName;
-            row[SIF] = company.sif.isNull() ? QVariant() : QVariant(company.sif.toString());
-            row[RESTRICAO] = company.restriction();
-            row[CODIGO_CLIENTE] = line.customer.toVariant();
-            row[RAZAO_CLIENTE] = line.customerName;
-            row[LOCALIDADE] = line.place;
-            row[NUMERO_PEDIDO] = line.order;
-            row[NOTAS_FISCAIS] = invoiceText;
-            row[DATA_FATURAMENTO] = line.invoicingDate.toVariant();
-            row[NUMERO_ROMANEIO] = line.packingList.toVariant();
-            row[PLACA] = line.plate.toVariant();
-            row[OBSERVACAO] = observation.isEmpty() ? QVariant() : QVariant(observation);
-            row[CODIGO_PRODUTO] = line.product.toVariant();
-            row[DESCRICAO_PRODUTO] = line.description;
-            row[CAIXAS] = count;
-            row[PESO] = net;
-            row[PESO_BRUTO] = gross;
-            row[PRODUCAO] = range(production);
-            row[VALIDADE] = range(expiry);
-            row[CAIXA] = b.label;
-            row[PESO_CAIXA] = b.net;
-            row[PESO_BRUTO_CAIXA] = b.gross;
-            row[PRODUCAO_CAIXA] = day(b.production);
-            row[VALIDADE_CAIXA] = day(b.expiry);
-            row[UMA_CAIXA] = qint64(1);
-            rows.push_back(std::move(row));
-        }
+        const Line line = lineOf(from, to, request, context, invoices);
+        layCells(line, request.boxLevel);
+        layRows(line);
         from = to;
+    }
+}
+
+// A product line of an order: its boxes [from, to) and what the list
+// prints of them.
+RecallList::Private::Line RecallList::Private::lineOf(
+    std::size_t from, std::size_t to, const ReportRequest& request, const RunContext& context,
+    const std::vector<std::map<double, QStringList>>& invoices) const
+{
+    Line line;
+    line.from = from;
+    line.to = to;
+    line.first = &boxes[from];
+    line.company = &context.covered[std::size_t(boxes[from].company)];
+    const std::map<double, QStringList>& ofCompany = invoices[std::size_t(line.first->company)];
+    const auto found = ofCompany.find(line.first->order);
+    line.invoices = found == ofCompany.end()
+                        ? QCoreApplication::translate("report::RecallList", "não faturado")
+                        : found->second.join(u", "_s);
+    if (request.orderObservations)
+        line.observation = line.first->observation;
+    for (std::size_t i = from; i < to; ++i) {
+        line.net += boxes[i].net;
+        line.gross += boxes[i].gross;
+        line.production.add(boxes[i].production);
+        line.expiry.add(boxes[i].expiry);
+    }
+    return line;
+}
+
+// The line's row of the spreadsheet, then, on the box level, its boxes'.
+void RecallList::Private::layCells(const Line& line, bool boxLevel)
+{
+    const Box& first = *line.first;
+    std::vector<db::Value> head(CELL_COUNT);
+    head[C_EMPRESA] = line.company->company;
+    head[C_NOME_EMPRESA] = line.company->companyName;
+    head[C_SIF] = line.company->sif;
+    head[C_CODIGO_CLIENTE] = first.customer;
+    head[C_RAZAO_CLIENTE] = first.customerName;
+    head[C_LOCALIDADE] = first.place;
+    head[C_NUMERO_PEDIDO] = first.order;
+    head[C_NOTAS_FISCAIS] = line.invoices;
+    head[C_DATA_FATURAMENTO] = first.invoicingDate;
+    head[C_NUMERO_ROMANEIO] = first.packingList;
+    head[C_PLACA] = first.plate;
+    head[C_OBSERVACAO] = line.observation.isEmpty() ? db::Value() : db::Value(line.observation);
+    head[C_CODIGO_PRODUTO] = first.product;
+    head[C_DESCRICAO_PRODUTO] = first.description;
+    std::vector<db::Value> total = head;
+    total[C_CAIXAS] = qint64(line.to - line.from);
+    total[C_PESO] = line.net;
+    total[C_PESO_BRUTO] = line.gross;
+    total[C_PRODUCAO_INICIAL] = dayValue(line.production.first);
+    total[C_PRODUCAO_FINAL] = dayValue(line.production.last);
+    total[C_VALIDADE_INICIAL] = dayValue(line.expiry.first);
+    total[C_VALIDADE_FINAL] = dayValue(line.expiry.last);
+    cells.rows_.push_back(std::move(total));
+    if (!boxLevel)
+        return;
+    for (std::size_t i = line.from; i < line.to; ++i) {
+        const Box& b = boxes[i];
+        std::vector<db::Value> box = head;
+        box[C_PRODUCAO_INICIAL] = box[C_PRODUCAO_FINAL] = dayValue(b.production);
+        box[C_VALIDADE_INICIAL] = box[C_VALIDADE_FINAL] = dayValue(b.expiry);
+        box[C_CAIXA] = b.label;
+        box[C_PESO_CAIXA] = b.net;
+        box[C_PESO_BRUTO_CAIXA] = b.gross;
+        cells.rows_.push_back(std::move(box));
+    }
+}
+
+// One row of the layout per box of the line, each with the line's texts.
+void RecallList::Private::layRows(const Line& line)
+{
+    const auto range = [](const Days& days) {
+        if (days.first == days.last)
+            return day(days.first);
+        return QCoreApplication::translate("report::RecallList", "%1 a %2")
+            .arg(day(days.first), day(days.last));
+    };
+    const Box& first = *line.first;
+    QVariantList head(FIELD_COUNT);
+    head[EMPRESA] = line.company->company.toVariant();
+    head[NOME_EMPRESA] = line.company->companyName;
+    head[SIF] = line.company->sif.isNull() ? QVariant() : QVariant(line.company->sif.toString());
+    head[RESTRICAO] = line.company->restriction();
+    head[CODIGO_CLIENTE] = first.customer.toVariant();
+    head[RAZAO_CLIENTE] = first.customerName;
+    head[LOCALIDADE] = first.place;
+    head[NUMERO_PEDIDO] = first.order;
+    head[NOTAS_FISCAIS] = line.invoices;
+    head[DATA_FATURAMENTO] = first.invoicingDate.toVariant();
+    head[NUMERO_ROMANEIO] = first.packingList.toVariant();
+    head[PLACA] = first.plate.toVariant();
+    head[OBSERVACAO] = line.observation.isEmpty() ? QVariant() : QVariant(line.observation);
+    head[CODIGO_PRODUTO] = first.product.toVariant();
+    head[DESCRICAO_PRODUTO] = first.description;
+    head[CAIXAS] = qint64(line.to - line.from);
+    head[PESO] = line.net;
+    head[PESO_BRUTO] = line.gross;
+    head[PRODUCAO] = range(line.production);
+    head[VALIDADE] = range(line.expiry);
+    head[UMA_CAIXA] = qint64(1);
+    for (std::size_t i = line.from; i < line.to; ++i) {
+        const Box& b = boxes[i];
+        QVariantList row = head;
+        row[CAIXA] = b.label;
+        row[PESO_CAIXA] = b.net;
+        row[PESO_BRUTO_CAIXA] = b.gross;
+        row[PRODUCAO_CAIXA] = day(b.production);
+        row[VALIDADE_CAIXA] = day(b.expiry);
+        rows.push_back(std::move(row));
     }
 }
 

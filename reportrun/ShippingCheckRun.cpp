@@ -87,6 +87,9 @@ ReportRequest ShippingCheckRun::normalised(ReportRequest request)
         request.box = TextFilter{};
     if (!request.slaughterLot.on)
         request.slaughterDate = QDate();
+    // Only the recall list covers several companies or names its boxes.
+    if (!request.recall())
+        request.allCompanies = request.boxLevel = false;
     // An unticked code filter narrows nothing and names nothing.
     for (const FilterEntry& entry : filterTable()) {
         if (entry.kind == FilterEntry::Kind::Code && !(request.*entry.code).on)
