@@ -194,9 +194,12 @@ RecallList::RecallList(db::Connection& connection, const ReportRequest& request,
                        const RunContext& context)
     : d(std::make_unique<Private>())
 {
-    std::vector<std::map<double, QStringList>> invoices;
+    std::vector<std::map<double, QStringList>> invoices(context.covered.size());
     for (std::size_t i = 0; i < context.covered.size(); ++i) {
         const RunContext& company = context.covered[i];
+        // A company the lot reached in no order the user may see has no box.
+        if (company.lots.isEmpty())
+            continue;
         ReportRequest one = request;
         one.company = company.company;
         const Statement boxes = ReportQueryAssembly::recallBoxes(one, company.regionMode);
@@ -205,7 +208,7 @@ RecallList::RecallList(db::Connection& connection, const ReportRequest& request,
         boxes.applyTo(q);
         for (q.open(); !q.eof(); q.next())
             d->boxes.push_back(boxOf(q, int(i)));
-        invoices.push_back(d->readInvoices(connection, int(i)));
+        invoices[i] = d->readInvoices(connection, int(i));
     }
     d->sort();
     d->lay(request, context, invoices);

@@ -149,6 +149,11 @@ void readCovered(db::Connection& connection, const ReportRequest& request, RunCo
         return;
     }
     for (const db::Value& company : userCompanies(connection)) {
+        // The selector's company was read already.
+        if (c.userCompany && company.toInt() == c.company.toInt()) {
+            c.covered.push_back(c);
+            continue;
+        }
         ReportRequest one = request;
         one.company = company;
         c.covered.push_back(readOne(connection, one));
