@@ -576,9 +576,13 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
             for (const RunContext& company : context.covered)
                 s.companyLogos.insert(company.company.toInt(), company.logo);
         }
+        // One company's list says what its rights leave out; several
+        // companies' say it under each company.
         s.restriction.clear();
         for (const RunContext& company : context.covered) {
-            if (!company.restriction().isEmpty())
+            if (context.covered.size() == 1)
+                s.restriction = company.restriction();
+            else if (!company.restriction().isEmpty())
                 s.restriction = tr("Lista restrita pelas regiões ou equipes de venda do usuário "
                                    "(ver cada empresa).");
         }
