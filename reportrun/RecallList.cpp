@@ -115,30 +115,89 @@ db::Value dayValue(const QDateTime& d)
 
 // The fields of the layout's rows, one per box.
 enum Field {
-    EMPRESA, NOME_EMPRESA, SIF, RESTRICAO, CODIGO_CLIENTE, RAZAO_CLIENTE, LOCALIDADE,
-    NUMERO_PEDIDO, NOTAS_FISCAIS, DATA_FATURAMENTO, NUMERO_ROMANEIO, PLACA, OBSERVACAO,
-    CODIGO_PRODUTO, DESCRICAO_PRODUTO, CAIXAS, PESO, PESO_BRUTO, PRODUCAO, VALIDADE, CAIXA,
-    PESO_CAIXA, PESO_BRUTO_CAIXA, PRODUCAO_CAIXA, VALIDADE_CAIXA, UMA_CAIXA, FIELD_COUNT
+    EMPRESA,
+    NOME_EMPRESA,
+    SIF,
+    RESTRICAO,
+    CODIGO_CLIENTE,
+    RAZAO_CLIENTE,
+    LOCALIDADE,
+    NUMERO_PEDIDO,
+    NOTAS_FISCAIS,
+    DATA_FATURAMENTO,
+    NUMERO_ROMANEIO,
+    PLACA,
+    OBSERVACAO,
+    CODIGO_PRODUTO,
+    DESCRICAO_PRODUTO,
+    CAIXAS,
+    PESO,
+    PESO_BRUTO,
+    PRODUCAO,
+    VALIDADE,
+    CAIXA,
+    PESO_CAIXA,
+    PESO_BRUTO_CAIXA,
+    PRODUCAO_CAIXA,
+    VALIDADE_CAIXA,
+    UMA_CAIXA,
+    FIELD_COUNT
 };
 
-const char16_t* const fieldNames[FIELD_COUNT] = {
-    u"EMPRESA",           u"NOME_EMPRESA",   u"SIF",
-    u"RESTRICAO",         u"CODIGO_CLIENTE", u"RAZAO_CLIENTE",
-    u"LOCALIDADE",        u"NUMERO_PEDIDO",  u"NOTAS_FISCAIS",
-    u"DATA_FATURAMENTO",  u"NUMERO_ROMANEIO", u"PLACA",
-    u"OBSERVACAO",        u"CODIGO_PRODUTO", u"DESCRICAO_PRODUTO",
-    u"CAIXAS",            u"PESO",           u"PESO_BRUTO",
-    u"PRODUCAO",          u"VALIDADE",       u"CAIXA",
-    u"PESO_CAIXA",        u"PESO_BRUTO_CAIXA", u"PRODUCAO_CAIXA",
-    u"VALIDADE_CAIXA",    u"UMA_CAIXA"};
+const char16_t* const fieldNames[FIELD_COUNT] = {u"EMPRESA",
+                                                 u"NOME_EMPRESA",
+                                                 u"SIF",
+                                                 u"RESTRICAO",
+                                                 u"CODIGO_CLIENTE",
+                                                 u"RAZAO_CLIENTE",
+                                                 u"LOCALIDADE",
+                                                 u"NUMERO_PEDIDO",
+                                                 u"NOTAS_FISCAIS",
+                                                 u"DATA_FATURAMENTO",
+                                                 u"NUMERO_ROMANEIO",
+                                                 u"PLACA",
+                                                 u"OBSERVACAO",
+                                                 u"CODIGO_PRODUTO",
+                                                 u"DESCRICAO_PRODUTO",
+                                                 u"CAIXAS",
+                                                 u"PESO",
+                                                 u"PESO_BRUTO",
+                                                 u"PRODUCAO",
+                                                 u"VALIDADE",
+                                                 u"CAIXA",
+                                                 u"PESO_CAIXA",
+                                                 u"PESO_BRUTO_CAIXA",
+                                                 u"PRODUCAO_CAIXA",
+                                                 u"VALIDADE_CAIXA",
+                                                 u"UMA_CAIXA"};
 
 // The spreadsheet's columns: the layout's, with each range as two days.
 enum Cell {
-    C_EMPRESA, C_NOME_EMPRESA, C_SIF, C_CODIGO_CLIENTE, C_RAZAO_CLIENTE, C_LOCALIDADE,
-    C_NUMERO_PEDIDO, C_NOTAS_FISCAIS, C_DATA_FATURAMENTO, C_NUMERO_ROMANEIO, C_PLACA,
-    C_OBSERVACAO, C_CODIGO_PRODUTO, C_DESCRICAO_PRODUTO, C_CAIXAS, C_PESO, C_PESO_BRUTO,
-    C_PRODUCAO_INICIAL, C_PRODUCAO_FINAL, C_VALIDADE_INICIAL, C_VALIDADE_FINAL, C_CAIXA,
-    C_PESO_CAIXA, C_PESO_BRUTO_CAIXA, CELL_COUNT
+    C_EMPRESA,
+    C_NOME_EMPRESA,
+    C_SIF,
+    C_CODIGO_CLIENTE,
+    C_RAZAO_CLIENTE,
+    C_LOCALIDADE,
+    C_NUMERO_PEDIDO,
+    C_NOTAS_FISCAIS,
+    C_DATA_FATURAMENTO,
+    C_NUMERO_ROMANEIO,
+    C_PLACA,
+    C_OBSERVACAO,
+    C_CODIGO_PRODUTO,
+    C_DESCRICAO_PRODUTO,
+    C_CAIXAS,
+    C_PESO,
+    C_PESO_BRUTO,
+    C_PRODUCAO_INICIAL,
+    C_PRODUCAO_FINAL,
+    C_VALIDADE_INICIAL,
+    C_VALIDADE_FINAL,
+    C_CAIXA,
+    C_PESO_CAIXA,
+    C_PESO_BRUTO_CAIXA,
+    CELL_COUNT
 };
 
 } // namespace
@@ -232,9 +291,8 @@ std::map<double, QStringList> RecallList::Private::readInvoices(db::Connection& 
     std::map<double, QStringList> invoices;
     for (std::size_t from = 0; from < orders.size(); from += kOrdersPerStatement) {
         const std::size_t to = std::min(orders.size(), from + kOrdersPerStatement);
-        const Statement statement = ReportQueryAssembly::recallInvoices(
-            std::vector<double>(orders.begin() + std::ptrdiff_t(from),
-                                orders.begin() + std::ptrdiff_t(to)));
+        const Statement statement = ReportQueryAssembly::recallInvoices(std::vector<double>(
+            orders.begin() + std::ptrdiff_t(from), orders.begin() + std::ptrdiff_t(to)));
         statements.push_back(statement);
         db::Query q(connection);
         statement.applyTo(q);
@@ -270,18 +328,30 @@ void RecallList::Private::lay(const ReportRequest& request, const RunContext& co
 {
     using db::ColumnType;
     static const std::pair<const char16_t*, ColumnType> cellColumns[CELL_COUNT] = {
-        {u"EMPRESA", ColumnType::Number},          {u"NOME_EMPRESA", ColumnType::Text},
-        {u"SIF", ColumnType::Number},              {u"CODIGO_CLIENTE", ColumnType::Number},
-        {u"RAZAO_CLIENTE", ColumnType::Text},      {u"LOCALIDADE", ColumnType::Text},
-        {u"NUMERO_PEDIDO", ColumnType::Number},    {u"NOTAS_FISCAIS", ColumnType::Text},
-        {u"DATA_FATURAMENTO", ColumnType::DateTime}, {u"NUMERO_ROMANEIO", ColumnType::Number},
-        {u"PLACA", ColumnType::Text},              {u"OBSERVACAO", ColumnType::Text},
-        {u"CODIGO_PRODUTO", ColumnType::Number},   {u"DESCRICAO_PRODUTO", ColumnType::Text},
-        {u"CAIXAS", ColumnType::Number},           {u"PESO", ColumnType::Number},
-        {u"PESO_BRUTO", ColumnType::Number},       {u"PRODUCAO_INICIAL", ColumnType::DateTime},
-        {u"PRODUCAO_FINAL", ColumnType::DateTime}, {u"VALIDADE_INICIAL", ColumnType::DateTime},
-        {u"VALIDADE_FINAL", ColumnType::DateTime}, {u"CAIXA", ColumnType::Text},
-        {u"PESO_CAIXA", ColumnType::Number},       {u"PESO_BRUTO_CAIXA", ColumnType::Number}};
+        {u"EMPRESA", ColumnType::Number},
+        {u"NOME_EMPRESA", ColumnType::Text},
+        {u"SIF", ColumnType::Number},
+        {u"CODIGO_CLIENTE", ColumnType::Number},
+        {u"RAZAO_CLIENTE", ColumnType::Text},
+        {u"LOCALIDADE", ColumnType::Text},
+        {u"NUMERO_PEDIDO", ColumnType::Number},
+        {u"NOTAS_FISCAIS", ColumnType::Text},
+        {u"DATA_FATURAMENTO", ColumnType::DateTime},
+        {u"NUMERO_ROMANEIO", ColumnType::Number},
+        {u"PLACA", ColumnType::Text},
+        {u"OBSERVACAO", ColumnType::Text},
+        {u"CODIGO_PRODUTO", ColumnType::Number},
+        {u"DESCRICAO_PRODUTO", ColumnType::Text},
+        {u"CAIXAS", ColumnType::Number},
+        {u"PESO", ColumnType::Number},
+        {u"PESO_BRUTO", ColumnType::Number},
+        {u"PRODUCAO_INICIAL", ColumnType::DateTime},
+        {u"PRODUCAO_FINAL", ColumnType::DateTime},
+        {u"VALIDADE_INICIAL", ColumnType::DateTime},
+        {u"VALIDADE_FINAL", ColumnType::DateTime},
+        {u"CAIXA", ColumnType::Text},
+        {u"PESO_CAIXA", ColumnType::Number},
+        {u"PESO_BRUTO_CAIXA", ColumnType::Number}};
     for (const auto& [name, type] : cellColumns)
         cells.columns_.push_back({QString::fromUtf16(name), type});
 
@@ -298,9 +368,10 @@ void RecallList::Private::lay(const ReportRequest& request, const RunContext& co
 
 // A product line of an order: its boxes [from, to) and what the list
 // prints of them.
-RecallList::Private::Line RecallList::Private::lineOf(
-    std::size_t from, std::size_t to, const ReportRequest& request, const RunContext& context,
-    const std::vector<std::map<double, QStringList>>& invoices) const
+RecallList::Private::Line
+RecallList::Private::lineOf(std::size_t from, std::size_t to, const ReportRequest& request,
+                            const RunContext& context,
+                            const std::vector<std::map<double, QStringList>>& invoices) const
 {
     Line line;
     line.from = from;

@@ -49,8 +49,7 @@ public:
     /// \a context.covered, in the connection's current database state.
     /// Throws db::Error, and std::invalid_argument for a bad product-line
     /// list.
-    RecallList(db::Connection& connection, const ReportRequest& request,
-               const RunContext& context);
+    RecallList(db::Connection& connection, const ReportRequest& request, const RunContext& context);
     ~RecallList() override;
     RecallList(const RecallList&) = delete;
     RecallList& operator=(const RecallList&) = delete;
