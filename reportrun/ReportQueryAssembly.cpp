@@ -337,12 +337,20 @@ Statement ReportQueryAssembly::recallBoxes(const ReportRequest& filters, bool re
     appendPermission(s, regionMode, u"PED"_s);
     appendFilters(s, filters, regionMode, false);
     s.addLine(u") T"_s);
-    const QStringList group = {
-        u"T.ID_CAIXA"_s,         u"T.CODIGO_CLIENTE"_s,  u"T.RAZAO_CLIENTE"_s,
-        u"T.CIDADE"_s,           u"T.UF"_s,              u"T.PAIS"_s,
-        u"T.NUMERO_PEDIDO"_s,    u"T.DATA_FATURAMENTO"_s, u"T.NUMERO_ROMANEIO"_s,
-        u"T.PLACA"_s,            u"T.OBSERVACAO"_s,      u"T.COD_PRODUTO"_s,
-        u"T.DESC_PRODUTO"_s,     u"T.CAIXA"_s};
+    const QStringList group = {u"T.ID_CAIXA"_s,
+                               u"T.CODIGO_CLIENTE"_s,
+                               u"T.RAZAO_CLIENTE"_s,
+                               u"T.CIDADE"_s,
+                               u"T.UF"_s,
+                               u"T.PAIS"_s,
+                               u"T.NUMERO_PEDIDO"_s,
+                               u"T.DATA_FATURAMENTO"_s,
+                               u"T.NUMERO_ROMANEIO"_s,
+                               u"T.PLACA"_s,
+                               u"T.OBSERVACAO"_s,
+                               u"T.COD_PRODUTO"_s,
+                               u"T.DESC_PRODUTO"_s,
+                               u"T.CAIXA"_s};
     // No order: the run sorts the boxes of every company together.
     appendList(s, u" GROUP BY "_s, group);
     s.bind(u"EMPRESA"_s, filters.company);

@@ -203,13 +203,13 @@ RunContext RunContext::read(db::Connection& connection, const ReportRequest& req
 QString RunContext::restriction() const
 {
     if (!regionMode)
-        return QCoreApplication::translate(
-            "report::ShippingCheckRun", "Lista restrita às equipes de venda do usuário: pedidos "
-                                        "de outras equipes não aparecem.");
+        return QCoreApplication::translate("report::ShippingCheckRun",
+                                           "Lista restrita às equipes de venda do usuário: pedidos "
+                                           "de outras equipes não aparecem.");
     if (!seesEverything())
-        return QCoreApplication::translate(
-            "report::ShippingCheckRun", "Lista restrita às regiões de venda do usuário: pedidos "
-                                        "de outras regiões não aparecem.");
+        return QCoreApplication::translate("report::ShippingCheckRun",
+                                           "Lista restrita às regiões de venda do usuário: pedidos "
+                                           "de outras regiões não aparecem.");
     return {};
 }
 

@@ -339,8 +339,7 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
     const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
                                   : request.synthetic() ? ReportTemplate::ppSintetico
                                                         : ReportTemplate::ppAnalitico;
-    d->report =
-        &d->layouts.prepare(layout, *rows, *d->lots, d->items, d->displayFormats, d->state);
+    d->report = &d->layouts.prepare(layout, *rows, *d->lots, d->items, d->displayFormats, d->state);
     return std::nullopt;
 }
 
@@ -568,9 +567,8 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
         QStringList names;
         for (const RunContext& company : context.covered)
             names << company.companyName;
-        s.companies = r.allCompanies
-                          ? tr("todas as do usuário: %1").arg(names.join(u"; "_s))
-                          : names.join(u"; "_s);
+        s.companies = r.allCompanies ? tr("todas as do usuário: %1").arg(names.join(u"; "_s))
+                                     : names.join(u"; "_s);
         if (context.covered.size() > 1) {
             s.logo = QImage();
             for (const RunContext& company : context.covered)

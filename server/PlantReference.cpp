@@ -304,10 +304,11 @@ void PlantReference::writeCustomers(PlantModel& model,
         // city abroad, with its country and no state of ours.
         const auto place = [](QStringView v) { return v.isEmpty() ? db::Value() : db::Value(v.toString()); };
         if (importer)
-            cliente.insert({code, name, place(importer->city), db::Value(), place(importer->country)});
+            cliente.insert(
+                {code, name, place(importer->city), db::Value(), place(importer->country)});
         else
-            cliente.insert({code, name, place(regions[region].city), place(regions[region].uf),
-                            db::Value()});
+            cliente.insert(
+                {code, name, place(regions[region].city), place(regions[region].uf), db::Value()});
         model.customers.push_back({code, region, random_.pick(agentsByTeam[team]), qint64(team + 1),
                                    exports});
         // A few large chains take most of the volume.
