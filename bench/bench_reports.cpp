@@ -11,7 +11,9 @@
 // the recall list, the analytic report and the slaughter-lot summary with the
 // lot filter, as the report run assembles them, beside the lot's boxes
 // counted by a hand-written join from the lot down; then the whole recall run
-// to its PDF, as `expedicao render --recolhimento --pdf` makes it.
+// to its PDF, as `expedicao render --recolhimento --pdf` makes it; and the
+// recall over every company of the user, with its boxes: seconds to its
+// first page painted, and to its whole PDF.
 //
 // bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
 //   --plan prints SQLite's query plan of every report statement.
@@ -20,6 +22,8 @@
 #include "db/Connection.h"
 #include "db/NativeStatement.h"
 #include "db/Query.h"
+#include "db/Rows.h"
+#include "engine/Document.h"
 #include "reportrun/ReportQueryAssembly.h"
 #include "server/PlantGenerator.h"
 #include "server/ServerSession.h"
@@ -28,7 +32,9 @@
 
 #include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -288,6 +294,55 @@ const QString boxesOfLot = uR"(FROM "ZETRA_PEC.LOTE_ABATE" LA
     JOIN "ZETRA_PCP.LOTE_ENTRADA" LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
     JOIN "ZETRA_VEN.ITEM_PEDIDO_LOTE" L ON L.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE)"_s;
 
+// The recall as a quality manager runs it: every company of the user at
+// once, each with its own rights. What he waits for is the first page on the
+// screen: from the request to page 1 laid out and painted, as the preview
+// shows it; then the whole PDF. Rows: the boxes the list names.
+void benchRecallEveryCompany(db::Connection& c, report::ReportRequest r, const QString& filter,
+                             const std::function<double()>& lotReference)
+{
+    r.layout = report::Layout::Recolhimento;
+    r.allCompanies = true;
+    r.boxLevel = true;
+    r.title = report::ShippingCheckRun::defaultTitle(r.layout);
+    report::ShippingCheckRun run(c);
+    qint64 boxes = 0;
+    const double firstPage = seconds([&] {
+        if (const auto refused = run.prepare(r)) {
+            std::fprintf(stderr, "recall refused: %s\n", qPrintable(refused->text));
+            return;
+        }
+        run.layOut([&](const engine::Document& soFar) {
+            QImage screen(900, 1270, QImage::Format_ARGB32_Premultiplied);
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            soFar.paintPage(0, painter, QRectF(screen.rect()));
+            return false;
+        });
+    });
+    db::Rows& cells = run.spreadsheetRows();
+    for (cells.first(); !cells.eof(); cells.next())
+        boxes += cells.value(int(cells.columns().size()) - 3).isNull() ? 0 : 1;
+    run.release();
+    printRow("recall, all companies: 1st page", qPrintable(filter), boxes, firstPage,
+             lotReference());
+    QTemporaryDir out;
+    qint64 pages = 0;
+    const double whole = seconds([&] {
+        if (run.prepare(r))
+            return;
+        run.writePdf(out.filePath(u"recall.pdf"_s),
+                     [&](report::ShippingCheckRun::Step step, qint64 done, qint64) {
+                         if (step == report::ShippingCheckRun::Step::LayingOut)
+                             pages = done;
+                         return true;
+                     });
+    });
+    run.release();
+    printRow("recall, all companies: PDF (pages)", qPrintable(filter), pages, whole,
+             lotReference());
+}
+
 void benchRecall(const QString& path, bool plans)
 {
     auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
@@ -305,7 +360,7 @@ void benchRecall(const QString& path, bool plans)
     };
     std::vector<Case> cases;
     r.layout = report::Layout::Recolhimento;
-    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallStatement(r, true)});
+    cases.push_back({"recolhimento", report::ReportQueryAssembly::recallBoxes(r, true)});
     r.layout = report::Layout::Analitico;
     cases.push_back({"expedicao_analitico", report::ReportQueryAssembly::reportStatement(r, true)});
     cases.push_back({"resumo_abate (slaughter lots)", requests::summaryStatement(r, true)});
@@ -345,6 +400,7 @@ void benchRecall(const QString& path, bool plans)
     });
     run.release();
     printRow("recall list, PDF (pages)", qPrintable(filter), pages, took, lotReference());
+    benchRecallEveryCompany(*c, r, filter, lotReference);
 }
 
 } // namespace

@@ -115,6 +115,7 @@ void addOptions(QCommandLineParser& p)
     p.addOption({u"coluna"_s, u"Heading of the boning column: desossa or producao."_s,
                  u"NAME"_s});
     p.addOption({u"quebra"_s, u"Synthetic break: linha or pedido."_s, u"BY"_s});
+    p.addOption({u"caixas"_s, u"Recall list: every box label under its product line."_s});
     for (const char16_t* flag :
          {u"sintetico", u"recolhimento", u"rastreabilidade", u"observacao"})
         p.addOption({QString::fromUtf16(flag), u"Layout option."_s});
@@ -218,6 +219,11 @@ Request parse(const QStringList& args)
             u"expedicao render needs an output: --sql, --csv OUT, --pdf OUT or --print"_s);
     r.report.company = double(r.session.company);
     readLayout(p, r.report);
+    // A recall covers every company of the user unless one is named.
+    r.report.allCompanies = r.report.recall() && !p.isSet(u"empresa"_s);
+    r.report.boxLevel = p.isSet(u"caixas"_s);
+    if (r.report.boxLevel && !r.report.recall())
+        throw UsageError(u"--caixas lists the boxes of the recall list: give --recolhimento"_s);
     readFilters(p, r.report);
     if (p.isSet(u"titulo"_s))
         r.title = p.value(u"titulo"_s);
@@ -314,8 +320,13 @@ bool render(Request r, QTextStream& out, QTextStream& err)
                              : report::ShippingCheckRun::defaultTitle(
                                    report::ShippingCheckRun::normalised(r.report).layout);
     const std::optional<report::RunMessage> refused = run.prepare(r.report);
-    if (r.sql && run.reportStatement())
+    if (r.sql && !run.recallStatements().empty()) {
+        // Each company of a recall has its own boxes and invoices.
+        for (const report::Statement& s : run.recallStatements())
+            printStatement(u"Q_Recolhimento"_s, s, out);
+    } else if (r.sql && run.reportStatement()) {
         printStatement(u"Q_Expedicao"_s, *run.reportStatement(), out);
+    }
     if (r.sql && run.summaryStatement())
         printStatement(u"Q_ResumoAbate"_s, *run.summaryStatement(), out);
     if (refused) {
@@ -337,7 +348,7 @@ QString renderUsage()
            u"         [--producao D1,D2] [--etiqueta D1,D2] [--faturamento D1,D2]\n"
            u"         [--movimento \"D1 HH:MM,D2 HH:MM\"] [--lote N [--abate D]] (dates DD/MM/YYYY)\n"
            u"         [--sintetico | --recolhimento] [--quebra linha|pedido] [--rastreabilidade]\n"
-           u"         [--observacao]\n"
+           u"         [--observacao] [--caixas]\n"
            u"         [--titulo TEXT] [--coluna desossa|producao] [--language 1|2|3]"_s;
 }
 

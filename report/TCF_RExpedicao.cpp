@@ -182,8 +182,16 @@ void TCF_RExpedicao::createOptions(QVBoxLayout* page)
     CheckBox1->setObjectName(u"CheckBox1"_s);
     cbCodRastreabilidade = new QCheckBox(this);
     cbCodRastreabilidade->setObjectName(u"cbCodRastreabilidade"_s);
+    cbTodasEmpresas = new QCheckBox(this);
+    cbTodasEmpresas->setObjectName(u"cbTodasEmpresas"_s);
+    cbTodasEmpresas->setEnabled(false);
+    cbListarCaixas = new QCheckBox(this);
+    cbListarCaixas->setObjectName(u"cbListarCaixas"_s);
+    cbListarCaixas->setEnabled(false);
     options->addWidget(CheckBox1);
     options->addWidget(cbCodRastreabilidade);
+    options->addWidget(cbTodasEmpresas);
+    options->addWidget(cbListarCaixas);
     row->addWidget(rgTipoImpressaoNovo);
     row->addSpacing(16);
     row->addLayout(options, 1);
@@ -343,6 +351,11 @@ void TCF_RExpedicao::retranslateUi()
     rdgQuebra->setItemText(1, tr("Pedido"));
     CheckBox1->setText(tr("Imprimir Observação nos Pedidos"));
     cbCodRastreabilidade->setText(tr("Imprimir Código de Rastreabilidade"));
+    cbTodasEmpresas->setText(tr("Todas as empresas"));
+    cbTodasEmpresas->setToolTip(
+        tr("O recolhimento lista todas as empresas do usuário, não só a escolhida em Empresa"));
+    cbListarCaixas->setText(tr("Listar caixas"));
+    cbListarCaixas->setToolTip(tr("O recolhimento lista cada caixa com sua etiqueta e peso"));
     lblNomeRelatorio->setText(tr("Nome Relatório"));
     lblColuna->setText(tr("Nomenclatura coluna Desossa/Embalagem"));
     cxColuna->setItemText(0, tr("Desossa/Embalagem"));

@@ -111,6 +111,8 @@ protected:
     RadioGroup* rgTipoImpressaoNovo;
     QCheckBox* CheckBox1;
     QCheckBox* cbCodRastreabilidade;
+    QCheckBox* cbTodasEmpresas; ///< the recall list over every company of the user
+    QCheckBox* cbListarCaixas;  ///< the recall list names every box
     RadioGroup* rdgQuebra;
     QFrame* pnlBottom;
     QLabel* lblNomeRelatorio;

@@ -353,6 +353,8 @@ ReportRequest TF_RExpedicao::currentFilters() const
     f.breakBy = std::max(rdgQuebra->itemIndex(), 0);
     f.traceability = cbCodRastreabilidade->isChecked();
     f.orderObservations = CheckBox1->isChecked();
+    f.allCompanies = f.recall() && cbTodasEmpresas->isChecked();
+    f.boxLevel = f.recall() && cbListarCaixas->isChecked();
     f.title = EdtNomeRelatorio->text();
     f.columnHeading = cxColuna->currentIndex() == 1 ? ColumnHeading::DataProducao
                                                     : ColumnHeading::DesossaEmbalagem;
@@ -391,6 +393,10 @@ void TF_RExpedicao::rgTipoImpressaoNovoClick(QObject*)
 // The clerk's own title gives way to the layout's.
 void TF_RExpedicao::cxRadioGroup1PropertiesChange(QObject*)
 {
+    // Only the recall list covers several companies or lists its boxes.
+    const bool recall = chosenLayout() == Layout::Recolhimento;
+    cbTodasEmpresas->setEnabled(recall);
+    cbListarCaixas->setEnabled(recall);
     showBreakChoice();
     setReportTitle();
 }

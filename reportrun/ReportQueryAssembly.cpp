@@ -327,24 +327,51 @@ void ReportQueryAssembly::appendPermission(Statement& statement, bool regionMode
 
 // --- the recall list ----------------------------------------------------------------
 
-// The inner query keeps one row per box with the report's own aliases, so
-// every filter of the table applies as it does to the report; the outer one
-// adds the boxes of each order up.
-Statement ReportQueryAssembly::recallStatement(const ReportRequest& filters, bool regionMode)
+// The inner query keeps one row per box and lot entry with the report's own
+// aliases, so every filter of the table applies as it does to the report;
+// the outer one makes one row of each box, whatever lots its meat came from.
+Statement ReportQueryAssembly::recallBoxes(const ReportRequest& filters, bool regionMode)
 {
     Statement s;
     s.lines = storedFile(u"expedicao_recolhimento"_s);
     appendPermission(s, regionMode, u"PED"_s);
     appendFilters(s, filters, regionMode, false);
     s.addLine(u") T"_s);
-    const QStringList group = {u"T.CODIGO_CLIENTE"_s,   u"T.RAZAO_CLIENTE"_s,
-                               u"T.CIDADE_UF"_s,        u"T.NUMERO_PEDIDO"_s,
-                               u"T.DATA_FATURAMENTO"_s, u"T.NUMERO_ROMANEIO"_s,
-                               u"T.PLACA"_s};
+    const QStringList group = {u"T.ID_CAIXA"_s,
+                               u"T.CODIGO_CLIENTE"_s,
+                               u"T.RAZAO_CLIENTE"_s,
+                               u"T.CIDADE"_s,
+                               u"T.UF"_s,
+                               u"T.PAIS"_s,
+                               u"T.NUMERO_PEDIDO"_s,
+                               u"T.DATA_FATURAMENTO"_s,
+                               u"T.NUMERO_ROMANEIO"_s,
+                               u"T.PLACA"_s,
+                               u"T.OBSERVACAO"_s,
+                               u"T.COD_PRODUTO"_s,
+                               u"T.DESC_PRODUTO"_s,
+                               u"T.CAIXA"_s};
+    // No order: the run sorts the boxes of every company together.
     appendList(s, u" GROUP BY "_s, group);
-    appendList(s, u"ORDER BY "_s,
-               {u"T.RAZAO_CLIENTE"_s, u"T.CODIGO_CLIENTE"_s, u"T.NUMERO_PEDIDO"_s});
     s.bind(u"EMPRESA"_s, filters.company);
+    return s;
+}
+
+// The orders are those the recall's boxes read, within the user's rights:
+// each number a bound value.
+Statement ReportQueryAssembly::recallInvoices(const std::vector<double>& orders)
+{
+    Statement s;
+    s.addLine(u"SELECT N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s);
+    s.addLine(u"  FROM ZETRA_MAT.NOTA_SAIDA N"_s);
+    QStringList names;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const QString name = u"PEDIDO_%1"_s.arg(i + 1);
+        names << u":"_s + name;
+        s.bind(name, orders[i]);
+    }
+    s.addLine(u" WHERE N.SEQUENCIAL_PEDIDO IN ("_s + names.join(u", "_s) + u")"_s);
+    s.addLine(u" ORDER BY N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s);
     return s;
 }
 

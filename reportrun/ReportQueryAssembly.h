@@ -84,14 +84,20 @@ public:
     /// or as text for ordersAsText()): where the spans part.
     static Statement orderNumbers(const ReportRequest& filters);
 
-    /// The recall list of the slaughter lot of \a filters: one row per order
-    /// that received a box of the lot (customer code, name and city/UF; the
-    /// order, its invoice, invoicing date, packing list and plate; its
-    /// number of boxes and their net and gross weights), by customer name,
-    /// within the company and the user's region or team rights, narrowed by
-    /// every other active filter. Each box counts once, however many lots
-    /// its meat came from. Throws like appendReportFilters().
-    static Statement recallStatement(const ReportRequest& filters, bool regionMode);
+    /// The boxes of the recall list of the slaughter lot of \a filters in
+    /// the company of \a filters: one row per box of an order that received
+    /// meat of the lot (customer code, name, city, state and country; the
+    /// order, its invoicing date, packing list, plate and observation; the
+    /// product's code and description; the box's label, net and gross
+    /// weights, production and expiry days), within the user's region or
+    /// team rights in the company's mode, narrowed by every other active
+    /// filter. Each box comes once, however many lots its meat came from.
+    /// Throws like appendReportFilters().
+    static Statement recallBoxes(const ReportRequest& filters, bool regionMode);
+    /// The invoices of \a orders (at least one; at most 500, so that the
+    /// list stays within Oracle's limit): order and invoice number, in that
+    /// order.
+    static Statement recallInvoices(const std::vector<double>& orders);
     /// The slaughter lots the filter names: number, slaughter day and
     /// origin of every lot of the number (of that day, when \a day is given),
     /// in slaughter order; only lots whose meat reached an order of

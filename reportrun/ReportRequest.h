@@ -54,6 +54,12 @@ struct ReportRequest
     bool orderObservations = false; ///< CheckBox1
     QString title;                  ///< EdtNomeRelatorio: the report's title
     ColumnHeading columnHeading = ColumnHeading::DesossaEmbalagem; ///< cxColuna
+    /// The recall list covers every company the user may work with, not
+    /// only the one in the selector ("Todas as empresas").
+    bool allCompanies = false;
+    /// The recall list names every box of each order's product with its
+    /// label and weight ("Listar caixas").
+    bool boxLevel = false;
 
     CodeFilter region;          ///< cbRegiao, nEdit6: a sales region or team by the mode
     CodeFilter packingList;     ///< cbRomaneio, nEdit1

@@ -26,7 +26,7 @@ namespace report {
 /// first page waits only for the first span to be read and sorted, no sort
 /// holds the whole report, and a pause between spans stays short. Any other
 /// report (a single order or packing list, the synthetic layout by product
-/// line, the recall list) runs its one statement whole.
+/// line) runs its one statement whole; the recall list is a RecallList.
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:

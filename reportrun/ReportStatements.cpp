@@ -14,7 +14,8 @@ Statement companies()
                u"       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"_s,
                u"       uf,"_s,
                u"       cidade ||' - ' ||uf cidade,"_s,
-               u"       razao_social nome_empresa"_s,
+               u"       razao_social nome_empresa,"_s,
+               u"       sif"_s,
                u"from zetra_fis.empresa"_s,
                u"where zetra.permissao_empresa(empresa.codigo_empresa) = 1"_s,
                u")order by razao_social"_s};

@@ -24,6 +24,7 @@ void readCompany(db::Connection& connection, RunContext& c)
         if (!c.company.isNull() && q.field(u"CODIGO_EMPRESA"_s).toInt() == c.company.toInt()) {
             c.userCompany = true;
             c.companyName = q.field(u"RAZAO_SOCIAL"_s).toString();
+            c.sif = q.field(u"SIF"_s);
             return;
         }
     }
@@ -125,9 +126,56 @@ QStringList readLots(db::Connection& connection, const ReportRequest& request,
     return lots;
 }
 
-} // namespace
+// The companies the user may work with, in the selector's order.
+std::vector<db::Value> userCompanies(db::Connection& connection)
+{
+    db::Query q(connection);
+    statements::companies().applyTo(q);
+    std::vector<db::Value> companies;
+    for (q.open(); !q.eof(); q.next())
+        companies.push_back(q.field(u"CODIGO_EMPRESA"_s));
+    return companies;
+}
 
-RunContext RunContext::read(db::Connection& connection, const ReportRequest& request)
+RunContext readOne(db::Connection& connection, const ReportRequest& request);
+
+// A recall over every company of the user finds its lot and each ticked code
+// in any of them: a lot or a customer of one company is no error in another.
+void readCovered(db::Connection& connection, const ReportRequest& request, RunContext& c)
+{
+    if (!request.allCompanies) {
+        if (c.userCompany)
+            c.covered.push_back(c);
+        return;
+    }
+    for (const db::Value& company : userCompanies(connection)) {
+        // The selector's company was read already.
+        if (c.userCompany && company.toInt() == c.company.toInt()) {
+            c.covered.push_back(c);
+            continue;
+        }
+        ReportRequest one = request;
+        one.company = company;
+        c.covered.push_back(readOne(connection, one));
+    }
+    c.lots.clear();
+    c.shippedItems = false;
+    for (const RunContext& one : c.covered) {
+        for (const QString& lot : one.lots) {
+            if (!c.lots.contains(lot))
+                c.lots << lot;
+        }
+        c.shippedItems = c.shippedItems || one.shippedItems;
+        for (const auto& [filter, code] : one.codes) {
+            RunContext::Code& merged = c.codes[filter];
+            if (code.offered && !merged.offered)
+                merged = code;
+        }
+    }
+    c.userCompany = !c.covered.empty();
+}
+
+RunContext readOne(db::Connection& connection, const ReportRequest& request)
 {
     RunContext c;
     c.company = request.company;
@@ -140,6 +188,29 @@ RunContext RunContext::read(db::Connection& connection, const ReportRequest& req
     c.shippedItems = readShippedItems(connection, request, c);
     c.lots = readLots(connection, request, c);
     return c;
+}
+
+} // namespace
+
+RunContext RunContext::read(db::Connection& connection, const ReportRequest& request)
+{
+    RunContext c = readOne(connection, request);
+    if (request.recall())
+        readCovered(connection, request, c);
+    return c;
+}
+
+QString RunContext::restriction() const
+{
+    if (!regionMode)
+        return QCoreApplication::translate("report::ShippingCheckRun",
+                                           "Lista restrita às equipes de venda do usuário: pedidos "
+                                           "de outras equipes não aparecem.");
+    if (!seesEverything())
+        return QCoreApplication::translate("report::ShippingCheckRun",
+                                           "Lista restrita às regiões de venda do usuário: pedidos "
+                                           "de outras regiões não aparecem.");
+    return {};
 }
 
 bool RunContext::seesEverything() const

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -39,6 +40,7 @@ struct REPORTRUN_EXPORT RunContext
     db::Value company;   ///< CODIGO_EMPRESA of the request
     bool userCompany = false; ///< one of the companies the user may work with
     QString companyName; ///< as the window's selector shows it: "( 1) LEGAL NAME"
+    db::Value sif;       ///< the company's inspection number; null without one
     /// The company's order-entry filter is exactly "R", or it has no
     /// parameter row: orders by sales region; else by sales team.
     bool regionMode = true;
@@ -53,11 +55,19 @@ struct REPORTRUN_EXPORT RunContext
     /// company the user may see, "42 - abate 01/12/2024 - Fazenda Santa
     /// Rita" each; empty without the filter.
     QStringList lots;
+    /// The companies a recall list covers, each read as a run of its own
+    /// (its name, inspection number, order-entry mode and lots): every
+    /// company the user may work with for "Todas as empresas", else the
+    /// request's company when it is the user's. Empty for the other layouts.
+    /// For "Todas as empresas" the lots and the ticked codes above are those
+    /// of every covered company together.
+    std::vector<RunContext> covered;
 
     /// Reads the context of \a request on \a connection: the company and its
     /// mode, the user and the permission row, the logo, the codes the
     /// request names, its packing list's or order's shipped items and its
-    /// lots. Throws db::Error.
+    /// lots, and for a recall list every company it covers. Throws
+    /// db::Error.
     static RunContext read(db::Connection& connection, const ReportRequest& request);
 
     /// Whether the user sees every order of the company: in region mode a
@@ -67,6 +77,10 @@ struct REPORTRUN_EXPORT RunContext
     LookupContext lookupContext() const;
     /// The ticked code of \a filter, or null when the request names none.
     const Code* code(Filter filter) const;
+    /// The line that says the user's rights leave orders of this company
+    /// out: in team mode always, as only the user's teams are listed; in
+    /// region mode for a user who may not see every region. Empty otherwise.
+    QString restriction() const;
 };
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "reportrun/ShippingCheckRun.h"
 
+#include "reportrun/RecallList.h"
 #include "reportrun/ReportQueryAssembly.h"
 #include "reportrun/ReportRows.h"
 #include "reportrun/ReportStatements.h"
@@ -41,6 +42,7 @@ struct ShippingCheckRun::Private
     std::optional<Statement> reportStatement;
     std::optional<Statement> summaryStatement;
     std::unique_ptr<ReportRows> boxes;
+    std::unique_ptr<RecallList> recall;
     std::unique_ptr<db::Query> Q_Expedicao;
     std::unique_ptr<db::Query> Q_ResumoAbate;
     std::unique_ptr<output::QueryDataSource> lots;
@@ -91,6 +93,9 @@ ReportRequest ShippingCheckRun::normalised(ReportRequest request)
         request.box = TextFilter{};
     if (!request.slaughterLot.on)
         request.slaughterDate = QDate();
+    // Only the recall list covers several companies or names its boxes.
+    if (!request.recall())
+        request.allCompanies = request.boxLevel = false;
     // An unticked code filter narrows nothing and names nothing.
     for (const FilterEntry& entry : filterTable()) {
         if (entry.kind == FilterEntry::Kind::Code && !(request.*entry.code).on)
@@ -296,15 +301,25 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
     d->request = request;
     const bool regionMode = d->context.regionMode;
 
-    Statement report = request.recall() ? ReportQueryAssembly::recallStatement(request, regionMode)
-                                        : ReportQueryAssembly::reportStatement(request, regionMode);
     d->items = templateItemsFor(request, packingListObservations(request));
     d->displayFormats = {{u"PESO"_s, u"0.000"_s}};
-    d->reportStatement = report;
-    // The layout reads a big report a span of orders at a time: its first
-    // page waits for the first span only.
-    d->boxes = std::make_unique<ReportRows>(d->connection, request, regionMode, report);
-    if (d->boxes->eof()) {
+    engine::DataSource* rows = nullptr;
+    if (request.recall()) {
+        // The recall list is small: read whole from every company it
+        // covers, and sorted once for the pages and the spreadsheet alike.
+        d->recall = std::make_unique<RecallList>(d->connection, request, d->context);
+        if (!d->recall->statements().empty())
+            d->reportStatement = d->recall->statements().front();
+        rows = d->recall.get();
+    } else {
+        const Statement report = ReportQueryAssembly::reportStatement(request, regionMode);
+        d->reportStatement = report;
+        // The layout reads a big report a span of orders at a time: its
+        // first page waits for the first span only.
+        d->boxes = std::make_unique<ReportRows>(d->connection, request, regionMode, report);
+        rows = d->boxes.get();
+    }
+    if (rows->eof()) {
         release();
         return RunMessage{Kind::Information,
                           tr("Não há nada para Imprimir ou Usuário sem permissões!") + u'\n' +
@@ -330,8 +345,7 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
     const ReportTemplate layout = request.recall()      ? ReportTemplate::ppRecolhimento
                                   : request.synthetic() ? ReportTemplate::ppSintetico
                                                         : ReportTemplate::ppAnalitico;
-    d->report = &d->layouts.prepare(layout, *d->boxes, *d->lots, d->items, d->displayFormats,
-                                    d->state);
+    d->report = &d->layouts.prepare(layout, *rows, *d->lots, d->items, d->displayFormats, d->state);
     return std::nullopt;
 }
 
@@ -358,6 +372,12 @@ const QHash<QString, QString>& ShippingCheckRun::displayFormats() const
 const Statement* ShippingCheckRun::reportStatement() const
 {
     return d->reportStatement ? &*d->reportStatement : nullptr;
+}
+
+const std::vector<Statement>& ShippingCheckRun::recallStatements() const
+{
+    static const std::vector<Statement> none;
+    return d->recall ? d->recall->statements() : none;
 }
 
 const Statement* ShippingCheckRun::summaryStatement() const
@@ -393,6 +413,8 @@ db::Query& ShippingCheckRun::rows()
 // holds the rows of the run's own database state.
 db::Rows& ShippingCheckRun::spreadsheetRows()
 {
+    if (d->recall)
+        return d->recall->cells();
     if (!d->boxes)
         throw std::logic_error("the shipping-check report was not prepared");
     return d->boxes->cells();
@@ -400,6 +422,8 @@ db::Rows& ShippingCheckRun::spreadsheetRows()
 
 int ShippingCheckRun::columnCount() const
 {
+    if (d->recall)
+        return int(d->recall->cells().columns().size());
     return d->boxes ? d->boxes->fieldCount() : 0;
 }
 
@@ -417,7 +441,7 @@ const PrintTimeState& ShippingCheckRun::printTimeState() const
 
 engine::Report& ShippingCheckRun::report()
 {
-    if (!d->report || !d->boxes)
+    if (!d->report || (!d->boxes && !d->recall))
         throw std::logic_error("the shipping-check report was not prepared");
     return *d->report;
 }
@@ -477,6 +501,7 @@ void ShippingCheckRun::release()
 {
     d->report = nullptr;
     d->boxes.reset();
+    d->recall.reset();
     d->lots.reset();
     d->Q_Expedicao.reset();
     d->Q_ResumoAbate.reset();
@@ -540,13 +565,32 @@ PrintTimeState ShippingCheckRun::workOutPrintTimeState(const ReportRequest& r,
     s.slaughterLots = context.lots.join(u'\n');
     // Whether the user's rights leave orders out: in region mode a user who
     // may not see every region (flag other than 1, or no employee row), and
-    // in team mode always, as only the user's teams are listed.
-    if (!context.regionMode)
-        s.restriction = tr("Lista restrita às equipes de venda do usuário: pedidos de outras "
-                           "equipes não aparecem.");
-    else if (!context.seesEverything())
-        s.restriction = tr("Lista restrita às regiões de venda do usuário: pedidos de outras "
-                           "regiões não aparecem.");
+    // in team mode always, as only the user's teams are listed. A recall
+    // says so for each company it covers.
+    s.restriction = context.restriction();
+    s.boxLevel = r.boxLevel;
+    if (r.recall()) {
+        QStringList names;
+        for (const RunContext& company : context.covered)
+            names << company.companyName;
+        s.companies = r.allCompanies ? tr("todas as do usuário: %1").arg(names.join(u"; "_s))
+                                     : names.join(u"; "_s);
+        if (context.covered.size() > 1) {
+            s.logo = QImage();
+            for (const RunContext& company : context.covered)
+                s.companyLogos.insert(company.company.toInt(), company.logo);
+        }
+        // One company's list says what its rights leave out; several
+        // companies' say it under each company.
+        s.restriction.clear();
+        for (const RunContext& company : context.covered) {
+            if (context.covered.size() == 1)
+                s.restriction = company.restriction();
+            else if (!company.restriction().isEmpty())
+                s.restriction = tr("Lista restrita pelas regiões ou equipes de venda do usuário "
+                                   "(ver cada empresa).");
+        }
+    }
     return s;
 }
 

@@ -121,8 +121,12 @@ public:
     const RunContext& context() const;
     const Statement* reportStatement() const;
     const Statement* summaryStatement() const;
+    /// The statements of a recall list: each company's boxes and invoices
+    /// (RecallList::statements()); empty for the other layouts.
+    const std::vector<Statement>& recallStatements() const;
     /// The report's rows in one query of the whole statement, opened when
-    /// first asked for.
+    /// first asked for. A recall list has no one statement: its rows are
+    /// spreadsheetRows().
     db::Query& rows();
     /// The number of the report's columns.
     /// The report's rows for a spreadsheet, read as the layout reads them

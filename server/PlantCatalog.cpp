@@ -184,11 +184,16 @@ constexpr QStringView customerNameList[] = {
 constexpr QStringView suffixList[] = {u"Ltda", u"Ltda", u"Ltda",      u"Eireli",
                                       u"S.A.", u"ME",   u"Ltda - EPP"};
 
-constexpr QStringView importerList[] = {
-    u"Oriental Harbour Food Trading Ltd", u"Al Waha Meat Import LLC",
-    u"Pacific Crown Foods Ltd",           u"Nile Valley Provisions Co.",
-    u"Andes Carnes Importadas S.A.",      u"Baltic Cold Chain Foods OÜ",
-    u"Golden Delta Frozen Foods Co.",     u"Levante Meat Distribution SARL"};
+// Importers abroad: their city and country, as the export documents name them.
+constexpr PlantCatalog::Importer importerList[] = {
+    {u"Oriental Harbour Food Trading Ltd", u"Hong Kong", u"China"},
+    {u"Al Waha Meat Import LLC", u"Dubai", u"Emirados Árabes Unidos"},
+    {u"Pacific Crown Foods Ltd", u"Auckland", u"Nova Zelândia"},
+    {u"Nile Valley Provisions Co.", u"Cairo", u"Egito"},
+    {u"Andes Carnes Importadas S.A.", u"Santiago", u"Chile"},
+    {u"Baltic Cold Chain Foods OÜ", u"Tallinn", u"Estônia"},
+    {u"Golden Delta Frozen Foods Co.", u"Ho Chi Minh", u"Vietnã"},
+    {u"Levante Meat Distribution SARL", u"Beirute", u"Líbano"}};
 
 constexpr QStringView farmList[] = {
     u"Fazenda Santa Rita",      u"Fazenda Boa Esperança", u"Fazenda São João",
@@ -307,7 +312,7 @@ std::span<const QStringView> PlantCatalog::companySuffixes()
     return suffixList;
 }
 
-std::span<const QStringView> PlantCatalog::importers()
+std::span<const PlantCatalog::Importer> PlantCatalog::importers()
 {
     return importerList;
 }

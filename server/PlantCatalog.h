@@ -86,7 +86,14 @@ public:
     static std::span<const QStringView> surnames();
     static std::span<const QStringView> customerNames();
     static std::span<const QStringView> companySuffixes();
-    static std::span<const QStringView> importers();
+    /// An importer abroad, with the city and country it is shipped to.
+    struct Importer
+    {
+        QStringView name;
+        QStringView city;
+        QStringView country;
+    };
+    static std::span<const Importer> importers();
     static std::span<const QStringView> farms();
     static std::span<const QStringView> municipalities();
     static std::span<const QStringView> orderObservations();

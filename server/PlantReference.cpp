@@ -278,7 +278,7 @@ void PlantReference::writeCustomers(PlantModel& model,
                                     const std::vector<std::vector<qint64>>& agentsByTeam)
 {
     PlantTable& cliente = table(u"ZETRA_FIN.CLIENTE"_s, {u"CODIGO_CLIENTE"_s, u"RAZAO_SOCIAL"_s,
-                                                         u"CIDADE"_s, u"UF"_s});
+                                                         u"CIDADE"_s, u"UF"_s, u"PAIS"_s});
     const auto teams = PlantCatalog::teams();
     const auto regions = PlantCatalog::regions();
     std::vector<double> teamWeights, regionWeights, sizes;
@@ -295,13 +295,20 @@ void PlantReference::writeCustomers(PlantModel& model,
         bool exports = teams[team].team == PlantCatalog::Team::Export;
         if (exports && importersUsed_ == PlantCatalog::importers().size())
             team = 0, exports = false;
-        const QString name =
-            exports ? PlantCatalog::importers()[importersUsed_++].toString() : customerName(team);
+        const PlantCatalog::Importer* importer =
+            exports ? &PlantCatalog::importers()[importersUsed_++] : nullptr;
+        const QString name = importer ? importer->name.toString() : customerName(team);
         const qint64 code = firstCustomer + i;
         const std::size_t region = exports ? exportRegion : random_.weighted(regionTotals);
-        // A customer sits in its region's main city; an importer abroad has none of ours.
+        // A customer sits in its region's main city; an importer in its own
+        // city abroad, with its country and no state of ours.
         const auto place = [](QStringView v) { return v.isEmpty() ? db::Value() : db::Value(v.toString()); };
-        cliente.insert({code, name, place(regions[region].city), place(regions[region].uf)});
+        if (importer)
+            cliente.insert(
+                {code, name, place(importer->city), db::Value(), place(importer->country)});
+        else
+            cliente.insert(
+                {code, name, place(regions[region].city), place(regions[region].uf), db::Value()});
         model.customers.push_back({code, region, random_.pick(agentsByTeam[team]), qint64(team + 1),
                                    exports});
         // A few large chains take most of the volume.

@@ -40,12 +40,14 @@ CREATE TABLE "ZETRA_FIN.REGIAO_USUARIO" (
     USUARIO VARCHAR2(30)
 );
 
--- Customers, with the city and state a recall list names them by.
+-- Customers, with the city and state a recall list names them by, and the
+-- country of a customer abroad (none for one in the country).
 CREATE TABLE "ZETRA_FIN.CLIENTE" (
     CODIGO_CLIENTE NUMBER PRIMARY KEY,
     RAZAO_SOCIAL VARCHAR2(60),
     CIDADE VARCHAR2(60),
-    UF VARCHAR2(2)
+    UF VARCHAR2(2),
+    PAIS VARCHAR2(60)
 );
 
 CREATE TABLE "ZETRA_FIN.REPRESENTANTE" (

@@ -251,5 +251,33 @@
         <source>a</source>
         <translation>to</translation>
     </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Empresas:</source>
+        <translation>Companies:</translation>
+    </message>
+    <message>
+        <source>NF:</source>
+        <translation>Invoice:</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>SIF:</source>
+        <translation>SIF:</translation>
+    </message>
+    <message>
+        <source>Total da Empresa:</source>
+        <translation>Company Total:</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
 </context>
 </TS>

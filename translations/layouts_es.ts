@@ -251,5 +251,33 @@
         <source>a</source>
         <translation>a</translation>
     </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Empresas:</source>
+        <translation>Empresas:</translation>
+    </message>
+    <message>
+        <source>NF:</source>
+        <translation>Factura:</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>SIF:</source>
+        <translation>SIF:</translation>
+    </message>
+    <message>
+        <source>Total da Empresa:</source>
+        <translation>Total de la Empresa:</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Vencimiento</translation>
+    </message>
 </context>
 </TS>

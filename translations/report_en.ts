@@ -157,6 +157,22 @@
         <source>%1, data final</source>
         <translation>%1, end date</translation>
     </message>
+    <message>
+        <source>Todas as empresas</source>
+        <translation>All companies</translation>
+    </message>
+    <message>
+        <source>O recolhimento lista todas as empresas do usuário, não só a escolhida em Empresa</source>
+        <translation>The recall lists every company of the user, not only the one chosen in Company</translation>
+    </message>
+    <message>
+        <source>Listar caixas</source>
+        <translation>List boxes</translation>
+    </message>
+    <message>
+        <source>O recolhimento lista cada caixa com sua etiqueta e peso</source>
+        <translation>The recall lists every box with its label and weight</translation>
+    </message>
 </context>
 <context>
     <name>report::TCF_RExpedicaoLinhas</name>

@@ -157,6 +157,22 @@
         <source>%1, data final</source>
         <translation>%1, fecha final</translation>
     </message>
+    <message>
+        <source>Todas as empresas</source>
+        <translation>Todas las empresas</translation>
+    </message>
+    <message>
+        <source>O recolhimento lista todas as empresas do usuário, não só a escolhida em Empresa</source>
+        <translation>La retirada lista todas las empresas del usuario, no solo la elegida en Empresa</translation>
+    </message>
+    <message>
+        <source>Listar caixas</source>
+        <translation>Listar cajas</translation>
+    </message>
+    <message>
+        <source>O recolhimento lista cada caixa com sua etiqueta e peso</source>
+        <translation>La retirada lista cada caja con su etiqueta y peso</translation>
+    </message>
 </context>
 <context>
     <name>report::TCF_RExpedicaoLinhas</name>

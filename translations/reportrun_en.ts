@@ -182,6 +182,17 @@
     </message>
 </context>
 <context>
+    <name>report::RecallList</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>não faturado</source>
+        <translation>not invoiced</translation>
+    </message>
+</context>
+<context>
     <name>report::ReportQueryAssembly</name>
     <message>
         <source>Informe os códigos das linhas como números inteiros separados por vírgula, por exemplo 3,10,7.</source>
@@ -301,6 +312,14 @@
     <message>
         <source>Empresa %1: o seu usuário não tem acesso a ela.</source>
         <translation>Company %1: your user has no access to it.</translation>
+    </message>
+    <message>
+        <source>todas as do usuário: %1</source>
+        <translation>every company of the user: %1</translation>
+    </message>
+    <message>
+        <source>Lista restrita pelas regiões ou equipes de venda do usuário (ver cada empresa).</source>
+        <translation>List restricted by the user's sales regions or teams (see each company).</translation>
     </message>
 </context>
 </TS>

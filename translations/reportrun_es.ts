@@ -182,6 +182,17 @@
     </message>
 </context>
 <context>
+    <name>report::RecallList</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>não faturado</source>
+        <translation>no facturado</translation>
+    </message>
+</context>
+<context>
     <name>report::ReportQueryAssembly</name>
     <message>
         <source>Informe os códigos das linhas como números inteiros separados por vírgula, por exemplo 3,10,7.</source>
@@ -301,6 +312,14 @@
     <message>
         <source>Empresa %1: o seu usuário não tem acesso a ela.</source>
         <translation>Empresa %1: su usuario no tiene acceso a ella.</translation>
+    </message>
+    <message>
+        <source>todas as do usuário: %1</source>
+        <translation>todas las del usuario: %1</translation>
+    </message>
+    <message>
+        <source>Lista restrita pelas regiões ou equipes de venda do usuário (ver cada empresa).</source>
+        <translation>Lista restringida por las regiones o equipos de venta del usuario (ver cada empresa).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -57,6 +58,14 @@ struct PrintTimeState
     /// The line that says the user's rights leave orders out of the list;
     /// empty when the user sees every order of the company.
     QString restriction;
+    /// The companies a recall list covers, as its header names them.
+    QString companies;
+    /// The logo of each company a recall list covers, by company code, when
+    /// it covers more than one: each company's group shows its own, and the
+    /// page header none.
+    QHash<qint64, QImage> companyLogos;
+    /// The recall list names every box under its product line.
+    bool boxLevel = false;
 };
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "reportrun/layouts/ReportBandHandlers.h"
 
 #include "engine/Band.h"
+#include "engine/Group.h"
 #include "engine/Item.h"
 #include "engine/PrintContext.h"
 #include "engine/Report.h"
@@ -182,6 +183,20 @@ void ReportBandHandlers::attachRecolhimento(engine::Report& report)
     report.findBand(u"ppHeaderBand3"_s)->beforePrint = [this, r](const engine::PrintContext&) {
         ppHeaderBand3BeforePrint(*r);
     };
+    // An order's observation prints under it only when asked for and when
+    // the order has one.
+    engine::Band* observation = report.findBand(u"ppGroupHeaderObservacao"_s);
+    observation->beforePrint = [observation](const engine::PrintContext& row) {
+        observation->visible = !row.field(u"OBSERVACAO"_s).toString().isEmpty();
+    };
+    // Over several companies each company's group shows its own logo, which
+    // carries its inspection number.
+    engine::Item& logo = itemOf(report, u"ppLogoEmpresa"_s);
+    logo.visible = !state_.companyLogos.isEmpty();
+    report.findBand(u"ppGroupHeaderEmpresa"_s)->beforePrint =
+        [this, &logo](const engine::PrintContext& row) {
+            logo.picture = state_.companyLogos.value(row.field(u"EMPRESA"_s).toLongLong());
+        };
 }
 
 void ReportBandHandlers::ppAnaliticoBeforePrint(engine::Report& report)
@@ -250,10 +265,12 @@ void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
     setText(report, u"ppNomeUsuario3"_s, tr("Usuário: ") + user);
     report.setDocumentInfo({s.title, user, moduleName()});
     setText(report, u"ppTituloRecolhimento"_s, s.title);
-    setText(report, u"ppEmpresaRecolhimento"_s, s.companyName);
+    setText(report, u"ppEmpresaRecolhimento"_s, s.companies);
     setText(report, u"ppLotesRecolhimento"_s, s.slaughterLots);
     setText(report, u"ppRestricaoRecolhimento"_s, s.restriction);
     setVisible(report, {u"ppRestricaoRecolhimento"_s}, !s.restriction.isEmpty());
+    // The second level: every box under its product line.
+    report.findBand(u"ppDetailBand3"_s)->visible = s.boxLevel;
 }
 
 void ReportBandHandlers::ppHeaderBand3BeforePrint(engine::Report& report)

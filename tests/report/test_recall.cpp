@@ -2,10 +2,12 @@
 // hand-made plant, through the report run, the lookup and `expedicao render`.
 #include "tests/controls/GuiTestEnvironment.h"
 #include "tests/ModuleLogin.h"
+#include "tests/report/RecallCompaniesPlant.h"
 #include "tests/report/RecallPlant.h"
 #include "tests/report/ReportPlant.h"
 
 #include "db/Query.h"
+#include "db/Rows.h"
 #include "reportrun/FilterLookups.h"
 #include "reportrun/ReportQueryAssembly.h"
 #include "reportrun/ShippingCheckRun.h"
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +55,37 @@ QStringList rowsOf(db::Query& q, const QStringList& columns)
     return rows;
 }
 
-const QStringList recallColumns = {u"CODIGO_CLIENTE"_s, u"RAZAO_CLIENTE"_s, u"CIDADE_UF"_s,
-                                   u"NUMERO_PEDIDO"_s,  u"NOTA_SAIDA"_s,    u"DATA_FATURAMENTO"_s,
+// The rows of a spreadsheet, \a columns of each joined by "|"; with
+// \a boxes only the rows of boxes, else only those of product lines.
+QStringList rowsOf(db::Rows& rows, const QStringList& columns, bool boxes = false)
+{
+    std::vector<int> index;
+    int box = -1;
+    for (int i = 0; i < int(rows.columns().size()); ++i) {
+        if (rows.columns()[std::size_t(i)].name == u"CAIXA"_s)
+            box = i;
+    }
+    for (const QString& c : columns) {
+        const auto& all = rows.columns();
+        const auto it = std::find_if(all.begin(), all.end(),
+                                     [&](const db::Column& column) { return column.name == c; });
+        EXPECT_NE(it, all.end()) << c.toStdString();
+        index.push_back(it == all.end() ? 0 : int(it - all.begin()));
+    }
+    QStringList out;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (rows.value(box).isNull() == boxes)
+            continue;
+        QStringList cells;
+        for (int i : index)
+            cells << cell(rows.value(i));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+const QStringList recallColumns = {u"CODIGO_CLIENTE"_s, u"RAZAO_CLIENTE"_s, u"LOCALIDADE"_s,
+                                   u"NUMERO_PEDIDO"_s,  u"NOTAS_FISCAIS"_s, u"DATA_FATURAMENTO"_s,
                                    u"NUMERO_ROMANEIO"_s, u"PLACA"_s,        u"CAIXAS"_s,
                                    u"PESO"_s,           u"PESO_BRUTO"_s};
 
@@ -132,7 +165,7 @@ TEST_F(Recall, ListsEveryCustomerAndOrderOfTheLotOnce)
         report::ShippingCheckRun run(*loggedIn.connection);
         const auto refused = run.prepare(request);
         ASSERT_FALSE(refused) << refused->text.toStdString();
-        EXPECT_EQ(rowsOf(run.rows(), recallColumns), c.rows);
+        EXPECT_EQ(rowsOf(run.spreadsheetRows(), recallColumns), c.rows);
         EXPECT_EQ(run.printTimeState().slaughterLots, c.lots);
         EXPECT_EQ(run.printTimeState().restriction.isEmpty(), !c.restricted);
         // The lot is a bound value, never text of the statement.
@@ -239,7 +272,7 @@ TEST(RecallStatement, FollowsTheTeamMode)
     r.company = 2.0;
     r.layout = report::Layout::Recolhimento;
     r.slaughterLot = {true, 77};
-    const QString text = report::ReportQueryAssembly::recallStatement(r, false).lines.join(u'\n');
+    const QString text = report::ReportQueryAssembly::recallBoxes(r, false).lines.join(u'\n');
     EXPECT_TRUE(text.contains(u"WHERE EU.ID_EQUIPE_VENDA = PED.ID_EQUIPE_VENDA"_s));
     EXPECT_FALSE(text.contains(u"VISUALIZAR_REGIOES"_s));
     EXPECT_FALSE(text.contains(u"TRUNC(LA_LOTE.DATA_ABATE)"_s)) << "no day, no day condition";
@@ -327,7 +360,7 @@ TEST_F(RecallRender, PdfNamesEveryCustomerAndTheLot)
         u"Total Geral:\\s+5\\s+45[.,]500\\s+48[.,]000"_s)))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u"Empório Delta"_s)) << "the older lot 77 is not this one";
-    EXPECT_FALSE(text.contains(u"Lista restrita"_s));
+    EXPECT_FALSE(text.contains(u"Lista restrita às regiões"_s));
     // The file is known by the list's title and its maker, not the engine's.
     const QString info = recallPdfInfo(u"CONFERENTE"_s);
     EXPECT_TRUE(info.contains(QRegularExpression(u"Title: +Recolhimento de Lote de Abate\n"_s)))
@@ -365,6 +398,155 @@ TEST_F(RecallRender, BadOptionsAndAMissingLotAreRefused)
         EXPECT_EQ(r.code, c.code);
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     }
+}
+
+// --- a lot that reached three companies ---------------------------------------------
+
+class RecallCompanies : public Recall
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Recall::SetUpTestSuite();
+        plant->open()->executeNative(QString::fromUtf8(recallCompaniesPlant));
+    }
+
+    static report::ReportRequest everyCompany(bool boxLevel = false)
+    {
+        report::ReportRequest r = lot(77, recallDay);
+        r.allCompanies = true;
+        r.boxLevel = boxLevel;
+        r.orderObservations = true;
+        return r;
+    }
+};
+
+// One run lists every company the user may use, each with its name and
+// inspection number and the user's rights in its own mode (company 1 by
+// region, 2 and 3 by team); customers in the language's order ("Açougue"
+// before "Atacadista"), every invoice of an order, "não faturado" without
+// one, the country of a customer abroad; narrowed to one company, that one.
+TEST_F(RecallCompanies, ListsEveryCompanyWithItsOwnRights)
+{
+    const QString alfa1 = u"1|1234|510|Casa de Carnes Alfa|Cuiabá/MT|1101|5101|2|22.5|23.5"_s;
+    const QString alfa2 = u"1|1234|510|Casa de Carnes Alfa|Cuiabá/MT|1104|5104|1|9|9.5"_s;
+    const QString beta = u"1|1234|511|Mercado Beta|Goiânia/GO|1102|5102|1|8|8.5"_s;
+    const QString gama = u"1|1234|512|Restaurante Gama|Recife/PE|1103|5103|1|6|6.5"_s;
+    const QString acougue = u"2|22|521|Açougue Bom Preço|Palmas/TO|1202|não faturado|1|6.5|7"_s;
+    const QString atacadista = u"2|22|520|Atacadista Norte|Manaus/AM|1201|5201, 5202|2|22.5|23.5"_s;
+    const QString atacado = u"2|22|520|Atacadista Norte|Manaus/AM|1203|5203|1|9|9.5"_s;
+    const QString oriental =
+        u"3|33|530|Oriental Harbour Food Trading Ltd|Hong Kong - China|1301|5301|1|20|20.5"_s;
+    const QString byRegion = u"Lista restrita às regiões de venda do usuário"_s;
+    const QString byTeam = u"Lista restrita às equipes de venda do usuário"_s;
+    const struct
+    {
+        const char* name;
+        QString user;
+        bool all;
+        double company;
+        QStringList rows;
+        QStringList restrictions; // of companies 1 to 3 as covered
+    } cases[] = {
+        {"every company", u"CONFERENTE"_s, true, 1,
+         {alfa1, alfa2, beta, gama, acougue, atacadista, atacado, oriental},
+         {QString(), byTeam, byTeam}},
+        {"every company of a restricted user", u"REGIONAL"_s, true, 1,
+         {alfa1, alfa2, acougue, atacadista, oriental}, {byRegion, byTeam, byTeam}},
+        {"one company", u"CONFERENTE"_s, false, 2, {acougue, atacadista, atacado}, {byTeam}},
+        {"one company of a restricted user", u"REGIONAL"_s, false, 2, {acougue, atacadista},
+         {byTeam}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        login(c.user);
+        report::ReportRequest request = everyCompany();
+        request.allCompanies = c.all;
+        request.company = c.company;
+        report::ShippingCheckRun run(*loggedIn.connection);
+        const auto refused = run.prepare(request);
+        ASSERT_FALSE(refused) << refused->text.toStdString();
+        EXPECT_EQ(rowsOf(run.spreadsheetRows(),
+                         {u"EMPRESA"_s, u"SIF"_s, u"CODIGO_CLIENTE"_s, u"RAZAO_CLIENTE"_s,
+                          u"LOCALIDADE"_s, u"NUMERO_PEDIDO"_s, u"NOTAS_FISCAIS"_s, u"CAIXAS"_s,
+                          u"PESO"_s, u"PESO_BRUTO"_s}),
+                  c.rows);
+        QStringList restrictions;
+        for (const report::RunContext& company : run.context().covered) {
+            if (company.company.toInt() <= 3)
+                restrictions << company.restriction().section(u':', 0, 0);
+        }
+        EXPECT_EQ(restrictions, c.restrictions);
+        const QString header = run.printTimeState().companies;
+        for (const char16_t* name : {u"frigorífico ação ltda", u"Equipe Dois", u"Três"})
+            EXPECT_EQ(header.contains(QString::fromUtf16(name)),
+                      c.all || QString::fromUtf16(name) == u"Equipe Dois"_s)
+                << header.toStdString();
+    }
+}
+
+// Each order's boxes on the box level are exactly the boxes the analytic
+// report filtered by the lot shows for that order, in every company; only
+// an order without invoice, which the analytic report leaves out, is the
+// recall's alone.
+TEST_F(RecallCompanies, BoxLevelEqualsTheAnalyticReportsBoxes)
+{
+    login(u"CONFERENTE"_s);
+    report::ShippingCheckRun recall(*loggedIn.connection);
+    ASSERT_FALSE(recall.prepare(everyCompany(true)));
+    std::map<QString, QStringList> recalled;
+    for (const QString& row : rowsOf(recall.spreadsheetRows(),
+                                     {u"NUMERO_PEDIDO"_s, u"CAIXA"_s, u"PESO_CAIXA"_s}, true))
+        recalled[row.section(u'|', 0, 0)] << row.section(u'|', 1);
+    recall.release();
+
+    std::map<QString, QStringList> analytic;
+    for (double company : {1.0, 2.0, 3.0}) {
+        report::ReportRequest r = lot(77, recallDay, report::Layout::Analitico);
+        r.company = company;
+        report::ShippingCheckRun run(*loggedIn.connection);
+        ASSERT_FALSE(run.prepare(r));
+        for (const QString& row : rowsOf(run.rows(), {u"NUMERO_PEDIDO"_s, u"CAIXA"_s, u"PESO"_s}))
+            analytic[row.section(u'|', 0, 0)] << row.section(u'|', 1);
+    }
+    ASSERT_EQ(analytic.size(), 7u);
+    for (auto& [order, boxes] : analytic) {
+        boxes.sort();
+        EXPECT_EQ(recalled[order], boxes) << "order " << order.toStdString();
+    }
+    EXPECT_EQ(recalled.size(), analytic.size() + 1);
+    EXPECT_EQ(recalled[u"1202"_s], QStringList{u"2501070000005301A|6.5"_s});
+}
+
+// The paper: every company with its inspection number, the rights' lines,
+// the invoices, the boxes and the observation; narrowed, one company.
+TEST_F(RecallCompanies, RenderCoversEveryCompanyUnlessOneIsNamed)
+{
+    const auto render = [](const QStringList& args) {
+        const QString pdf = plant->dir.filePath(u"companies.pdf"_s);
+        const Result r = command(QString::fromUtf8(EXPEDICAO_COMMAND),
+                                 QStringList{u"render"_s, u"--db"_s, plant->path, u"--user"_s,
+                                             u"REGIONAL"_s, u"--recolhimento"_s, u"--lote"_s,
+                                             u"77"_s, u"--abate"_s, u"05/01/2025"_s,
+                                             u"--caixas"_s, u"--observacao"_s, u"--pdf"_s, pdf} +
+                                     args);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return command(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out;
+    };
+    const QString all = render({});
+    for (const QString& expected :
+         {u"frigorífico ação ltda"_s, u"Equipe Dois"_s, u"Três"_s, u"SIF: 1234"_s,
+          u"Lista restrita às regiões"_s, u"Lista restrita às equipes"_s, u"5201, 5202"_s,
+          u"não faturado"_s, u"Hong Kong - China"_s, u"2501080000005201A"_s,
+          u"porto de Santos"_s, u"Picanha Resfriada"_s, u"07/01/2025 a 08/01/2025"_s})
+        EXPECT_TRUE(all.contains(expected)) << expected.toStdString() << "\n" << all.toStdString();
+    EXPECT_LT(all.indexOf(u"Açougue Bom Preço"_s), all.indexOf(u"Atacadista Norte"_s));
+    EXPECT_TRUE(all.contains(QRegularExpression(u"Total Geral:\\s+7\\s+80[.,]500\\s+84[.,]000"_s)))
+        << all.toStdString();
+    const QString one = render({u"--empresa"_s, u"2"_s});
+    EXPECT_TRUE(one.contains(u"Atacadista Norte"_s));
+    EXPECT_FALSE(one.contains(u"Casa de Carnes Alfa"_s));
+    EXPECT_FALSE(one.contains(u"Oriental Harbour"_s));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "report/DateEdit.h"
 #include "db/Query.h"
+#include "db/Rows.h"
 #include "db/ServerRegistry.h"
 #include "report/TF_RExpedicao.h"
 #include "controls/TNumEdit.h"
@@ -46,6 +47,8 @@ public:
         std::vector<QHash<QString, QString>> rows;
         std::vector<QHash<QString, QString>> summary;
         QHash<QString, QString> formats;
+        bool allCompanies = false;
+        bool boxLevel = false;
     };
 
     std::vector<std::pair<Kind, QString>> messages;
@@ -56,12 +59,22 @@ protected:
 
     void output(report::ShippingCheckRun& run, QObject*, bool toPrinter) override
     {
-        printed = Output{toPrinter, run.request().layout, rows(run.rows()), rows(run.lots()),
-                         run.displayFormats()};
+        // The recall list has no one statement: its rows are the spreadsheet's.
+        db::QueryRows lots(run.lots());
+        std::optional<db::QueryRows> boxes;
+        if (!run.request().recall())
+            boxes.emplace(run.rows());
+        printed = Output{toPrinter,
+                         run.request().layout,
+                         rows(boxes ? static_cast<db::Rows&>(*boxes) : run.spreadsheetRows()),
+                         rows(lots),
+                         run.displayFormats(),
+                         run.request().allCompanies,
+                         run.request().boxLevel};
     }
 
 private:
-    static std::vector<QHash<QString, QString>> rows(db::Query& q)
+    static std::vector<QHash<QString, QString>> rows(db::Rows& q)
     {
         std::vector<QHash<QString, QString>> all;
         for (q.first(); !q.eof(); q.next()) {
@@ -351,6 +364,42 @@ TEST_F(ReportWindow, UncheckingAFilterEmptiesItsValueButKeepsItsDates)
     EXPECT_NE(get<QWidget>(u"nEdit4"_s)->palette().color(QPalette::Base), menuColour);
     EXPECT_EQ(get<report::DateEdit>(u"VarnelDateTimeEdit1"_s)->dateTime(), from);
     EXPECT_EQ(get<report::DateEdit>(u"VarnelDateTimeEdit2"_s)->dateTime(), to);
+}
+
+// "Todas as empresas" and "Listar caixas" belong to the recall list: out of
+// reach in the other layouts, and read into the request only with it.
+TEST_F(ReportWindow, TheRecallListCoversEveryCompanyAndListsItsBoxes)
+{
+    open();
+    for (const QString& box : {u"cbTodasEmpresas"_s, u"cbListarCaixas"_s})
+        EXPECT_FALSE(get<QCheckBox>(box)->isEnabled()) << box.toStdString();
+    choose(u"rgTipoImpressaoNovo_2"_s);
+    check(u"cbTodasEmpresas"_s);
+    check(u"cbListarCaixas"_s);
+    check(u"cbRomaneio"_s, false);
+    check(u"cbLoteAbate"_s);
+    get<controls::TNumEdit>(u"nEdit8"_s)->setValue(42);
+    press();
+    ASSERT_TRUE(w->printed) << messageText();
+    EXPECT_EQ(w->printed->layout, report::Layout::Recolhimento);
+    EXPECT_TRUE(w->printed->allCompanies);
+    EXPECT_TRUE(w->printed->boxLevel);
+    // Lot 42 went into boxes 11 and 12 of order 1001: the product's row,
+    // then each box's.
+    QStringList boxes;
+    for (const auto& row : w->printed->rows)
+        boxes << row.value(u"NUMERO_PEDIDO"_s) + u':' + row.value(u"CAIXA"_s);
+    EXPECT_EQ(boxes, (QStringList{u"1001:"_s, u"1001:0000000000000110007"_s,
+                                  u"1001:0000000000000120011"_s}));
+
+    // Back in the analytic layout the two boxes are out of reach and not read.
+    w->printed.reset();
+    choose(u"rgTipoImpressaoNovo_0"_s);
+    EXPECT_FALSE(get<QCheckBox>(u"cbTodasEmpresas"_s)->isEnabled());
+    press();
+    ASSERT_TRUE(w->printed) << messageText();
+    EXPECT_FALSE(w->printed->allCompanies);
+    EXPECT_FALSE(w->printed->boxLevel);
 }
 
 TEST_F(ReportWindow, LayoutChoiceHeightTitleAndProductionOrderRule)

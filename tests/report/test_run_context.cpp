@@ -239,6 +239,19 @@ protected:
         return rows;
     }
 
+    // The recall's rows for a spreadsheet: one per product line of an order.
+    static qint64 productLinesFor(const QString& user, const report::Statement& statement)
+    {
+        auto c = db::Connection::openEmbedded(path, user);
+        db::Query q(*c);
+        statement.applyTo(q);
+        std::set<QString> lines;
+        for (q.open(); !q.eof(); q.next())
+            lines.insert(q.field(u"NUMERO_PEDIDO"_s).toString() + u'|' +
+                         q.field(u"COD_PRODUTO"_s).toString());
+        return qint64(lines.size());
+    }
+
     // The lot whose meat reached the most orders of \a company.
     static qint64 widestLot(int company)
     {
@@ -363,19 +376,23 @@ TEST_F(RunContext, EveryCallerGetsTheReportOfTheCompanysMode)
                     continue;
                 }
                 ASSERT_TRUE(w->sent) << w->messages.join(u'\n').toStdString();
+                const bool recall = layout == report::Layout::Recolhimento;
                 EXPECT_EQ(w->sent->lines.join(u'\n').toStdString(),
-                          listed(r.out, u"Q_Expedicao"_s).join(u'\n').toStdString());
+                          listed(r.out, recall ? u"Q_Recolhimento"_s : u"Q_Expedicao"_s)
+                              .join(u'\n')
+                              .toStdString());
 
                 // The text of the company's mode, with its rows.
                 const report::ReportRequest asRun = report::ShippingCheckRun::normalised(request);
                 const report::Statement expected =
-                    layout == report::Layout::Recolhimento
-                        ? report::ReportQueryAssembly::recallStatement(asRun, company.regionMode)
+                    recall
+                        ? report::ReportQueryAssembly::recallBoxes(asRun, company.regionMode)
                         : report::ReportQueryAssembly::reportStatement(asRun, company.regionMode);
                 EXPECT_EQ(w->sent->lines.join(u'\n').toStdString(),
                           expected.lines.join(u'\n').toStdString());
                 ASSERT_FALSE(r.csv.empty());
-                EXPECT_EQ(qint64(r.csv.size()) - 1, rowsFor(user, expected));
+                EXPECT_EQ(qint64(r.csv.size()) - 1, recall ? productLinesFor(user, expected)
+                                                           : rowsFor(user, expected));
                 const qsizetype order = r.csv.front().indexOf(u"NUMERO_PEDIDO"_s);
                 ASSERT_GE(order, 0);
                 for (std::size_t i = 1; i < r.csv.size(); ++i) {
