@@ -130,7 +130,6 @@ void ScanWindow::createControls()
     filterCombo_ = new QComboBox(this);
     filterCombo_->setObjectName(u"filterCombo"_s);
     filterCombo_->setFocusPolicy(Qt::NoFocus);
-    filterCaption_->setBuddy(filterCombo_);
     statusLabel_ = label(this, u"statusLabel"_s, 10, false);
     filterRow->addWidget(filterCaption_);
     filterRow->addWidget(filterCombo_);
@@ -171,7 +170,7 @@ void ScanWindow::retranslateUi()
     setWindowTitle(tr("Conferência de Carga - romaneio %1").arg(check_->packingList().packingList));
     scanCaption_->setText(tr("&Leitura:"));
     scanField_->setToolTip(tr("Leia a etiqueta da caixa, ou digite o número da caixa e tecle Enter"));
-    filterCaption_->setText(tr("&Mostrar:"));
+    filterCaption_->setText(tr("Mostrar (F6):"));
     const int chosen = std::max(filterCombo_->currentIndex(), 0);
     {
         const QSignalBlocker quiet(filterCombo_);
@@ -223,6 +222,11 @@ void ScanWindow::connectScanners()
     connect(printButton_, &QPushButton::clicked, this, &ScanWindow::printReport);
     connect(saveButton_, &QPushButton::clicked, this, &ScanWindow::saveReport);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    // The list's filter by a key: the focus stays in the scan field.
+    auto* nextFilter = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(nextFilter, &QShortcut::activated, this, [this] {
+        filterCombo_->setCurrentIndex((filterCombo_->currentIndex() + 1) % filterCombo_->count());
+    });
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, &ScanWindow::undoLast);
     if (settings_.serialPort.isEmpty())

@@ -16,8 +16,8 @@
         <translation>Scan the box label, or type the box number and press Enter</translation>
     </message>
     <message>
-        <source>&amp;Mostrar:</source>
-        <translation>Sho&amp;w:</translation>
+        <source>Mostrar (F6):</source>
+        <translation>Show (F6):</translation>
     </message>
     <message>
         <source>Todas as caixas</source>

@@ -16,8 +16,8 @@
         <translation>Lea la etiqueta de la caja, o escriba el número de la caja y pulse Intro</translation>
     </message>
     <message>
-        <source>&amp;Mostrar:</source>
-        <translation>&amp;Mostrar:</translation>
+        <source>Mostrar (F6):</source>
+        <translation>Mostrar (F6):</translation>
     </message>
     <message>
         <source>Todas as caixas</source>

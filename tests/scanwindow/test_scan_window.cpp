@@ -39,6 +39,8 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <pty.h>
+#include <unistd.h>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -167,7 +169,8 @@ protected:
     }
     static void TearDownTestSuite() { delete plant; }
 
-    static std::unique_ptr<Station> open(std::size_t list, const QString& name = u"DOCA-1"_s)
+    static std::unique_ptr<Station> open(std::size_t list, const QString& name = u"DOCA-1"_s,
+                                         const scanwindow::StationSettings& settings = {})
     {
         auto s = std::make_unique<Station>();
         s->connection = plant->open();
@@ -176,7 +179,6 @@ protected:
         r.packingList = packingLists.at(list);
         r.station = name;
         r.today = QDate(2024, 6, 28);
-        scanwindow::StationSettings settings;
         s->window = std::make_unique<ScanWindow>(scan::LoadingCheck::open(*s->connection, r), settings,
                                                  nullptr, std::make_unique<CountingSound>(s->sounds));
         s->flashes = std::make_unique<QSignalSpy>(s->window->findChild<scanwindow::FlashOverlay*>(),
@@ -293,7 +295,10 @@ TEST_F(ScanWindowTest, DoubledForeignAndGarbageScansEachShowAndSoundTheirResult)
     }
     // The three scans that loaded nothing are the problems; one box is on.
     auto* filter = s->window->findChild<QComboBox*>(u"filterCombo"_s);
-    filter->setCurrentIndex(int(ScanWindow::Filter::Problems));
+    filter->setCurrentIndex(int(ScanWindow::Filter::Scanned));
+    QTest::keyClick(s->field(), Qt::Key_F6); // the next filter, the focus kept
+    EXPECT_EQ(filter->currentIndex(), int(ScanWindow::Filter::Problems));
+    EXPECT_TRUE(s->field()->hasFocus());
     EXPECT_EQ(s->list("boxList")->topLevelItemCount(), 3);
     filter->setCurrentIndex(int(ScanWindow::Filter::Scanned));
     EXPECT_EQ(s->list("boxList")->topLevelItemCount(), 1);
@@ -408,6 +413,31 @@ TEST_F(ScanWindowTest, SecondStationSeesTheOtherStationsScansUndoAndFinish)
     EXPECT_EQ(a->check().reason(), u"Caminhão cheio"_s);
     ASSERT_TRUE(waitFor([&] { return !b->field()->isEnabled(); }));
     EXPECT_TRUE(b->text("statusLabel").contains(u"Caminhão cheio"_s));
+}
+
+// A scanner in USB-COM mode, here the far end of a pseudo-terminal: each
+// line is a scan, whether the lines come one by one or several at once.
+TEST_F(ScanWindowTest, SerialScannerLinesAreScans)
+{
+    int scanner = -1;
+    int port = -1;
+    char name[128] = {};
+    ASSERT_EQ(openpty(&scanner, &port, name, nullptr, nullptr), 0);
+    scanwindow::StationSettings settings;
+    settings.serialPort = QString::fromLatin1(name);
+    auto s = open(5, u"DOCA-SERIAL"_s, settings);
+    const std::size_t before = s->check().scans().size();
+    const QByteArray lines = "]C1" + label(5, 1) + "\r\n" + label(5, 2) + "\n" + label(5, 1) + "\r";
+    ASSERT_EQ(::write(scanner, lines.constData(), std::size_t(lines.size())), lines.size());
+    ASSERT_TRUE(waitFor([&] { return s->check().scans().size() == before + 3; }));
+    const auto& scans = s->check().scans();
+    EXPECT_EQ(scans[before].result, Result::Ok);
+    EXPECT_EQ(scans[before + 1].result, Result::Ok);
+    EXPECT_EQ(scans[before + 2].result, Result::Doubled);
+    EXPECT_EQ(s->sounds, (Sounds{2, 1, 0}));
+    s.reset();
+    ::close(port);
+    ::close(scanner);
 }
 
 TEST_F(ScanWindowTest, WindowSpeaksEachLanguageAtTheDockSize)
