@@ -266,7 +266,13 @@ TEST_F(ScanWindowTest, TotalsAreTheAnalyticReportsForThePackingList)
 TEST_F(ScanWindowTest, DoubledForeignAndGarbageScansEachShowAndSoundTheirResult)
 {
     auto s = open(2);
-    typeScan(s->field(), label(2, 0), Separator::Byte);
+    // A gloved click on the list or a button loses no scan: the field keeps
+    // the focus, and the burst that follows lands in it.
+    QTest::mouseClick(s->list("boxList")->viewport(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(s->window->findChild<QComboBox*>(u"filterCombo"_s), Qt::LeftButton);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return s->field()->hasFocus(); }));
+    typeScan(QApplication::focusWidget(), label(2, 0), Separator::Byte);
     ASSERT_TRUE(waitFor([&] { return s->check().scans().size() == 1; }));
     struct Case
     {
