@@ -27,6 +27,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -419,6 +422,24 @@ TEST_F(ScanWindowTest, SecondStationSeesTheOtherStationsScansUndoAndFinish)
     EXPECT_EQ(a->check().reason(), u"Caminhão cheio"_s);
     ASSERT_TRUE(waitFor([&] { return !b->field()->isEnabled(); }));
     EXPECT_TRUE(b->text("statusLabel").contains(u"Caminhão cheio"_s));
+
+    // The discrepancy report saved from the other station, Alt+V.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"divergencias.pdf"_s);
+    ModalScript save;
+    save.then([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(files);
+        files->selectFile(pdf);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    showActive(*b->window);
+    QTest::keyClick(b->field(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(waitFor([&] { return save.finished() && QFile::exists(pdf); }));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(5), "%PDF-");
+    EXPECT_TRUE(b->text("statusLabel").endsWith(pdf));
 }
 
 // A scanner in USB-COM mode, here the far end of a pseudo-terminal: each
