@@ -11,6 +11,7 @@
 #include "session/TDatabase.h"
 #include "errors/TF_Erro.h"
 #include "report/TF_RExpedicao.h"
+#include "scanwindow/ScanWindow.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -102,6 +103,8 @@ void ModuleState::release()
                                    report::ShippingCheckRun::catalogName(),
                                    report::ShippingCheckRun::layoutCatalogName(),
                                    errors::TF_Erro::catalogName()})
+        session::Language::instance().removeCatalog(catalog);
+    for (const QString& catalog : scanwindow::ScanWindow::catalogNames())
         session::Language::instance().removeCatalog(catalog);
 }
 

@@ -80,6 +80,7 @@ TF_RExpedicao::TF_RExpedicao(QWidget* owner)
     filtroDigitacaoPedido_ = u"R"_s;
     connectHandlers();
     connectLookups();
+    createScanButton();
     UpdateFilterControls();
 }
 
@@ -235,6 +236,7 @@ void TF_RExpedicao::captionRegionFilter()
 void TF_RExpedicao::retranslateUi()
 {
     TCF_RExpedicao::retranslateUi();
+    retranslateScanButton();
     captionRegionFilter();
     if (EdtNomeRelatorio->text() == defaultTitle_)
         setReportTitle();

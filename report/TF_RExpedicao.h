@@ -113,6 +113,9 @@ protected:
     ShippingCheckRun& run() { return *run_; }
     /// Shows \a text in the module's message box of \a kind.
     virtual void message(forms::MessageDialog::Kind kind, const QString& text);
+    /// "&Conferir" (F8): the loading check, at the dock, of the packing list
+    /// typed in the window (TF_RExpedicao_Scan.cpp).
+    void B_ConferirClick(QObject* Sender);
 
     void retranslateUi() override;
     void closeEvent(QCloseEvent* event) override;
@@ -175,6 +178,11 @@ private:
     QWidget* controlOf(Filter filter) const;
 
     void focusFirstField();
+
+    // The loading check's button (TF_RExpedicao_Scan.cpp).
+    void createScanButton();
+    void retranslateScanButton();
+    QToolButton* B_Conferir = nullptr;
 
     QString filtroDigitacaoPedido_;
     // The layout's title as last put in the title field: a language switch

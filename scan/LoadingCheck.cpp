@@ -164,8 +164,10 @@ bool LoadingCheck::Private::store(const Judgement& j, const QString& text, qint6
     return true;
 }
 
-void LoadingCheck::refresh()
+bool LoadingCheck::refresh()
 {
+    const qint64 before = d->lastSequence;
+    const bool wasFinished = d->finished;
     db::Query q(d->connection);
     CheckStatements::scansAfter(d->id, d->lastSequence).applyTo(q);
     for (q.open(); !q.eof(); q.next())
@@ -176,6 +178,7 @@ void LoadingCheck::refresh()
     d->finished = header.field(u"SITUACAO"_s).toString() == u"F"_s;
     d->ended = header.field(u"FIM"_s).toDateTime();
     d->reason = header.field(u"MOTIVO"_s).toString();
+    return d->lastSequence != before || d->finished != wasFinished;
 }
 
 Scan LoadingCheck::scan(QByteArrayView raw)
@@ -244,6 +247,7 @@ QDateTime LoadingCheck::ended() const { return d->ended; }
 QString LoadingCheck::reason() const { return d->reason; }
 bool LoadingCheck::finished() const { return d->finished; }
 const PackingListHeader& LoadingCheck::packingList() const { return d->header; }
+const CheckSettings& LoadingCheck::settings() const { return d->request.settings; }
 const std::vector<ExpectedBox>& LoadingCheck::expected() const { return d->expected; }
 const std::vector<Scan>& LoadingCheck::scans() const { return d->scans; }
 

@@ -75,6 +75,8 @@ public:
     QString reason() const;
     bool finished() const;
     const PackingListHeader& packingList() const;
+    /// How strictly the station checks, as the check was opened.
+    const CheckSettings& settings() const;
     const std::vector<ExpectedBox>& expected() const;
 
     /// Reads, stores and judges one scan (bytes as the scanner sent them),
@@ -84,8 +86,9 @@ public:
     /// Takes back this station's last scan that nothing took back yet;
     /// the stored undo, or nullopt when there is none.
     std::optional<Scan> undoLast();
-    /// Reads the scans other stations stored since the last look.
-    void refresh();
+    /// Reads the scans other stations stored since the last look, and
+    /// whether the check was finished meanwhile. True when anything changed.
+    bool refresh();
     /// Every scan of the check, undos included, in their order.
     const std::vector<Scan>& scans() const;
 

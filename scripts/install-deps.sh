@@ -14,6 +14,7 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   poppler-utils fonts-liberation2 python3-openpyxl
   libzint-dev libzxing-dev zxing-cpp-tools
+  qt6-multimedia-dev qt6-serialport-dev
   libkreport3-dev
   cups cups-client printer-driver-cups-pdf libcups2-dev
   qt6-translations-l10n

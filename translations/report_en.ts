@@ -219,6 +219,18 @@
         <source>Imprimindo</source>
         <translation>Printing</translation>
     </message>
+    <message>
+        <source>&amp;Conferir</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Conferir a carga do romaneio com o leitor de etiquetas (F8)</source>
+        <translation>Check the packing list&apos;s load with the label scanner (F8)</translation>
+    </message>
+    <message>
+        <source>Informe o romaneio a conferir.</source>
+        <translation>Enter the packing list to check.</translation>
+    </message>
 </context>
 <context>
     <name>report::TF_RExpedicaoLinhas</name>

@@ -219,6 +219,18 @@
         <source>Imprimindo</source>
         <translation>Imprimiendo</translation>
     </message>
+    <message>
+        <source>&amp;Conferir</source>
+        <translation>&amp;Controlar</translation>
+    </message>
+    <message>
+        <source>Conferir a carga do romaneio com o leitor de etiquetas (F8)</source>
+        <translation>Controlar la carga del romaneo con el lector de etiquetas (F8)</translation>
+    </message>
+    <message>
+        <source>Informe o romaneio a conferir.</source>
+        <translation>Indique el romaneo a controlar.</translation>
+    </message>
 </context>
 <context>
     <name>report::TF_RExpedicaoLinhas</name>

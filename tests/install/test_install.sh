@@ -150,9 +150,9 @@ if QT_QPA_PLATFORM=offscreen LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/ld" \
   loaded=$(cat "$work"/ld.* | sed -n 's/.*calling init: \(.*libexpedicao[^ ]*\.so\).*/\1/p' |
     xargs -r realpath -m | sort -u)
   grep -qx "$libdir/libexpedicao.so" <<<"$loaded" || fail "the host did not load $libdir/libexpedicao.so"
-  # The loading check's library serves the command line only, so far.
-  installed=$(ls "$libdir"/libexpedicao*.so | grep -v libexpedicao_scancheck.so |
-    xargs -r realpath -m | sort -u)
+  # The loading check's libraries come with the report window, which opens
+  # the check's window.
+  installed=$(ls "$libdir"/libexpedicao*.so | xargs -r realpath -m | sort -u)
   [ "$loaded" = "$installed" ] || fail "the host did not load every installed library: $loaded"
   while read -r library; do
     [[ $library == "$libdir"/* ]] || fail "the host loaded $library from outside the installed tree"

@@ -6,6 +6,7 @@
 #include "tests/controls/GuiTestEnvironment.h"
 
 #include "tests/ModuleLogin.h"
+#include "tests/forms/ModalScript.h"
 #include "tests/report/ReportPlant.h"
 
 #include "report/DateEdit.h"
@@ -796,6 +797,27 @@ TEST_F(ReportWindow, MessagesAreTheModuleBoxes)
     QTest::mouseClick(window.findChild<QToolButton*>(u"B_Visualiza"_s), Qt::LeftButton);
     EXPECT_EQ(seen, u"É Necessário escolher uma das opções!!!"_s);
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// "&Conferir" (F8) opens the loading check of the packing list typed in the
+// window; without one it asks for it.
+TEST_F(ReportWindow, F8ChecksTheLoadOfTheTypedPackingList)
+{
+    TestWindow& window = open();
+    QTest::keyClick(&window, Qt::Key_F8);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].second, u"Informe o romaneio a conferir."_s);
+    get<controls::TNumEdit>(u"nEdit1"_s)->setValue(900);
+    QString title;
+    ModalScript script;
+    script.then([&](QWidget* checkWindow) {
+        title = checkWindow->windowTitle();
+        checkWindow->close();
+    });
+    QTest::keyClick(&window, Qt::Key_F8);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(title, u"Conferência de Carga - romaneio 900"_s);
+    EXPECT_EQ(window.messages.size(), 1u);
 }
 
 } // namespace
