@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>NF:</source>
-        <translation>Invoice:</translation>
+        <translation>Inv.:</translation>
     </message>
     <message>
         <source>Produção</source>

@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Placa</source>
-        <translation>Patente</translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation>Patente:</translation>
+        <translation>Placa:</translation>
     </message>
     <message>
         <source>Prod.</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>NF:</source>
-        <translation>Factura:</translation>
+        <translation>Fact.:</translation>
     </message>
     <message>
         <source>Produção</source>
