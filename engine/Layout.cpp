@@ -385,14 +385,21 @@ void Layout::moveChain(Chain& chain)
 }
 
 /// Keeps track of the chains after \a band printed: a detail row starts the
-/// trailing chain and closes the leading one; a band kept with the previous
+/// trailing chain (after the headers it ends the leading chain of) and closes
+/// the leading one; a band kept with the previous
 /// joins the trailing chain, a band kept with the next the leading one; any
 /// other band that takes room closes them.
 void Layout::note(const Band& band, const Placed& placed, Length x0, qsizetype before, bool atTop)
 {
     const bool takesRoom = placed.head > 0;
     if (band.kind == Band::Kind::Detail) {
-        trailing_->start(pageNumber_, before, atTop, active_);
+        if (leading_->open && leading_->page == pageNumber_) {
+            // A group's first row: its headers go along when a total after it
+            // takes the row to the next page.
+            std::swap(leading_, trailing_);
+        } else {
+            trailing_->start(pageNumber_, before, atTop, active_);
+        }
         trailing_->add(placed, x0);
     } else if (band.keepWithPrevious) {
         if (trailing_->open)
