@@ -574,12 +574,14 @@ bool sameLine(const OpHeader& a, const OpHeader& b)
 }
 
 /// The room kept between the text of \a left and the text of \a right on
-/// their line: a caption reads with the value it names.
+/// their line: a caption reads with the value it names ("Pedido:" before a
+/// number, "Empresa:" before the name a handler set).
 Length gapBetween(const Item* left, const Item* right)
 {
-    const bool caption = left && left->kind == Item::Kind::Label;
-    const bool value = right && right->kind != Item::Kind::Label;
-    return caption && value ? kCaptionGap : kTextGap;
+    if (!left || !right || left->kind != Item::Kind::Label)
+        return kTextGap;
+    const bool named = left->text.endsWith(u':') || left->text.endsWith(u":."_s);
+    return named || right->kind != Item::Kind::Label ? kCaptionGap : kTextGap;
 }
 
 /// The start of a text of \a width as its box and alignment place it.
