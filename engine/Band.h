@@ -30,6 +30,14 @@ struct ENGINE_EXPORT Band
     /// The band grows downwards when its items grow (memos, regions).
     bool canGrow = false;
     bool visible = true;
+    /// Never the last band of a page: when what follows it (down to the first
+    /// band without this property, a detail row) does not fit below it, it
+    /// moves to the next page with it. Group headers and column headings.
+    bool keepWithNext = false;
+    /// Never the first band of a page: when it does not fit, the last detail
+    /// row before it (and the bands between them) moves to the next page with
+    /// it. Group footers and totals.
+    bool keepWithPrevious = false;
     std::vector<std::unique_ptr<Item>> items;
 
     /// Runs before the band is laid out, every time it prints; it may change

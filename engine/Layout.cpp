@@ -64,7 +64,46 @@ struct Layout::Placed
     Length subTop = 0;
 };
 
-Layout::Layout(Report& root, const Report::PagesSoFar& progress) : root_(root), progress_(progress)
+/// Bands of the current page that go to the next page together: where the
+/// page stood before the first of them, and what they printed.
+struct Layout::Chain
+{
+    struct Entry
+    {
+        Placed placed;
+        Length x0 = 0;
+    };
+    bool open = false;
+    int page = 0;
+    qsizetype bytes = 0;
+    /// Nothing printed above the first of them: moving them gains nothing.
+    bool atTop = true;
+    std::vector<Active> active; ///< the groups going on when the first printed
+    std::vector<Entry> bands;   ///< the first \c count are the chain's
+    std::size_t count = 0;
+
+    void start(int pageNumber, qsizetype at, bool top, const std::vector<Active>& groups)
+    {
+        open = true;
+        page = pageNumber;
+        bytes = at;
+        atTop = top;
+        active = groups;
+        count = 0;
+    }
+    void add(const Placed& placed, Length x0)
+    {
+        if (count == bands.size())
+            bands.emplace_back();
+        Entry& entry = bands[count++];
+        entry.placed = placed;
+        entry.x0 = x0;
+    }
+};
+
+Layout::Layout(Report& root, const Report::PagesSoFar& progress)
+    : root_(root), progress_(progress), leading_(std::make_unique<Chain>()),
+      trailing_(std::make_unique<Chain>())
 {
     auto innards = std::make_unique<Document::Private>();
     doc_ = innards.get();
@@ -128,6 +167,8 @@ void Layout::runReport(Report& report, Length x0, bool sub)
     if (headings)
         active_.pop_back();
     printBand(report.band(Band::Kind::Summary), run, hasRows ? &run.previous : nullptr);
+    // What the sub-report printed stays where it is: its run ends here.
+    leading_->open = trailing_->open = false;
     if (!sub) {
         // The last page footer still reads the report's last row.
         run.rowInPrint = hasRows ? &run.previous : nullptr;
@@ -166,6 +207,9 @@ void Layout::openRun(Run& run)
     for (const auto& group : groups) {
         collectSums(run, group->header->items);
         collectSums(run, group->footer->items);
+        if (Item* mark = group->continuedItem.isEmpty() ? nullptr
+                                                         : group->header->find(group->continuedItem))
+            mark->visible = false; // printed on the repeated header only
     }
 }
 
@@ -266,14 +310,26 @@ void Layout::printBand(Band* band, Run& run, const Row* row, int footerOf)
     Placed& placed = scratch();
     const bool shown = prepare(band, run, row, placed);
     if (shown && y_ + placed.head > bodyBottom_ && !bodyEmpty_) {
-        finishPage();
+        Chain* chain = chainToMove(*band);
+        finishPage(chain ? chain->bytes : -1);
         run.rowInPrint = row;
-        startPage(footerOf >= 0 ? &run : nullptr, footerOf);
+        if (chain) {
+            startPage(nullptr, -1, &chain->active);
+            moveChain(*chain);
+        }
+        if (!chain || (y_ + placed.head > bodyBottom_ && !bodyEmpty_)) {
+            if (chain) // what is kept together is taller than a page
+                finishPage();
+            startPage(footerOf >= 0 ? &run : nullptr, footerOf);
+        }
     }
     if (shown) {
+        const qsizetype before = pageBytes_.size();
+        const bool atTop = bodyEmpty_;
         commit(placed, run.x0, y_, bodyBottom_);
         y_ = std::min(y_ + placed.head, bodyBottom_);
         bodyEmpty_ = bodyEmpty_ && placed.head == 0;
+        note(*band, placed, run.x0, before, atTop);
         if (placed.subReport) {
             const Length tail = placed.tail;
             const Item* sub = placed.subReport;
@@ -298,7 +354,69 @@ void Layout::printAtTop(Band* band, Run& run, const Row* row)
     --depth_;
 }
 
-void Layout::startPage(Run* orphanRun, int orphanGroup)
+/// The bands to move along with \a band, which does not fit on the page: the
+/// last row and the totals before a total, or the headers waiting for their
+/// first row. Only bands with something above them on this page move.
+Layout::Chain* Layout::chainToMove(const Band& band)
+{
+    auto movable = [&](const Chain& chain) {
+        return chain.open && chain.page == pageNumber_ && !chain.atTop && chain.count > 0;
+    };
+    if (band.keepWithPrevious && movable(*trailing_))
+        return trailing_.get();
+    if (movable(*leading_))
+        return leading_.get();
+    return nullptr;
+}
+
+/// Prints the bands of \a chain again at the top of the new page, as they
+/// were laid out: their handlers do not run twice.
+void Layout::moveChain(Chain& chain)
+{
+    chain.page = pageNumber_;
+    chain.bytes = pageBytes_.size();
+    chain.atTop = true;
+    for (std::size_t i = 0; i < chain.count; ++i) {
+        const Chain::Entry& entry = chain.bands[i];
+        commit(entry.placed, entry.x0, y_, bodyBottom_);
+        y_ = std::min(y_ + entry.placed.head, bodyBottom_);
+        bodyEmpty_ = bodyEmpty_ && entry.placed.head == 0;
+    }
+}
+
+/// Keeps track of the chains after \a band printed: a detail row starts the
+/// trailing chain (after the headers it ends the leading chain of) and closes
+/// the leading one; a band kept with the previous
+/// joins the trailing chain, a band kept with the next the leading one; any
+/// other band that takes room closes them.
+void Layout::note(const Band& band, const Placed& placed, Length x0, qsizetype before, bool atTop)
+{
+    const bool takesRoom = placed.head > 0;
+    if (band.kind == Band::Kind::Detail) {
+        if (leading_->open && leading_->page == pageNumber_) {
+            // A group's first row: its headers go along when a total after it
+            // takes the row to the next page.
+            std::swap(leading_, trailing_);
+        } else {
+            trailing_->start(pageNumber_, before, atTop, active_);
+        }
+        trailing_->add(placed, x0);
+    } else if (band.keepWithPrevious) {
+        if (trailing_->open)
+            trailing_->add(placed, x0);
+    } else if (takesRoom) {
+        trailing_->open = false;
+    }
+    if (band.keepWithNext) {
+        if (!leading_->open || leading_->page != pageNumber_)
+            leading_->start(pageNumber_, before, atTop, active_);
+        leading_->add(placed, x0);
+    } else if (takesRoom) {
+        leading_->open = false;
+    }
+}
+
+void Layout::startPage(Run* orphanRun, int orphanGroup, const std::vector<Active>* continuing)
 {
     ++pageNumber_;
     pageOpen_ = true;
@@ -310,23 +428,29 @@ void Layout::startPage(Run* orphanRun, int orphanGroup)
         page.height - page.marginBottom - (footer && footer->visible ? footer->height : 0);
     if (rootRun_)
         printAtTop(root_.band(Band::Kind::PageHeader), *rootRun_, rootRun_->rowInPrint);
-    for (const Active& a : active_) {
+    for (const Active& a : continuing ? *continuing : active_) {
         if (a.group == kHeadings) {
             printAtTop(a.run->report->band(Band::Kind::PageHeader), *a.run, a.run->rowInPrint);
             continue;
         }
         const Group& group = *a.run->report->groups()[std::size_t(a.group)];
         const bool orphan = a.run == orphanRun && a.group == orphanGroup;
-        if (group.reprintHeader || (orphan && group.headerForOrphanedFooter))
+        if (group.reprintHeader || (orphan && group.headerForOrphanedFooter)) {
+            continued_ =
+                group.continuedItem.isEmpty() ? nullptr : group.header->find(group.continuedItem);
             printAtTop(group.header.get(), *a.run, a.run->rowInPrint);
+            continued_ = nullptr;
+        }
     }
     bodyEmpty_ = true;
 }
 
-void Layout::finishPage()
+void Layout::finishPage(qsizetype keep)
 {
     if (!pageOpen_)
         return;
+    if (keep >= 0)
+        pageBytes_.truncate(keep); // what moves to the next page
     const PageSetup& page = root_.page();
     if (Band* footer = root_.band(Band::Kind::PageFooter); footer && rootRun_) {
         ++depth_;
@@ -361,8 +485,11 @@ void Layout::place(const Band& band, Run& run, const Row* row, Placed& out)
     out.ops.clear();
     out.subReport = nullptr;
     const Length growth = placeItems(band.items, 0, 0, run, row, out);
-    fitTexts(out, run.x0);
+    const Length wrapped = fitTexts(out, run.x0);
     out.height = band.height + (band.canGrow ? std::max<Length>(0, growth) : 0);
+    // A text wrapped onto more lines makes its row taller, whether or not
+    // the band grows otherwise: it prints whole.
+    out.height = std::max(out.height, wrapped);
     out.head = out.subReport ? out.subTop : out.height;
     out.tail =
         out.subReport ? std::max<Length>(0, out.height - out.subTop - out.subReport->height) : 0;
@@ -419,7 +546,7 @@ void Layout::placeOne(Boxes& b, qsizetype i)
             box.top = a.shown ? a.top + a.height + item.shiftDistance : a.top;
         }
     }
-    box.shown = item.visible;
+    box.shown = item.visible || &item == continued_;
     box.height = box.shown ? emitItem(item, b.ox + item.left, b.oy + box.top, b.run, b.row, b.out)
                            : item.height;
     if (box.shown)
@@ -446,6 +573,17 @@ bool sameLine(const OpHeader& a, const OpHeader& b)
     return overlap > std::min(a.h, b.h) / 2;
 }
 
+/// The room kept between the text of \a left and the text of \a right on
+/// their line: a caption reads with the value it names ("Pedido:" before a
+/// number, "Empresa:" before the name a handler set).
+Length gapBetween(const Item* left, const Item* right)
+{
+    if (!left || !right || left->kind != Item::Kind::Label)
+        return kTextGap;
+    const bool named = left->text.endsWith(u':') || left->text.endsWith(u":."_s);
+    return named || right->kind != Item::Kind::Label ? kCaptionGap : kTextGap;
+}
+
 /// The start of a text of \a width as its box and alignment place it.
 Length alignedLeft(const OpHeader& op, Length width)
 {
@@ -460,7 +598,7 @@ Length alignedLeft(const OpHeader& op, Length width)
 /// box; then the numbers from left to right, each into what its neighbours
 /// leave free; the page counter last, when it is painted. A text not yet
 /// fitted holds the part of its box its text covers.
-void Layout::fitTexts(Placed& out, Length x0)
+Length Layout::fitTexts(Placed& out, Length x0)
 {
     std::vector<Extent> extents(out.ops.size());
     std::vector<Length> natural(out.ops.size(), 0);
@@ -489,25 +627,43 @@ void Layout::fitTexts(Placed& out, Length x0)
         for (std::size_t j = 0; j < extents.size(); ++j) {
             if (j == i || !extents[j].active || !sameLine(out.ops[i].header, out.ops[j].header))
                 continue;
+            const Item* mine = out.ops[i].item;
+            const Item* other = out.ops[j].item;
             if (extents[j].centre() < centre)
-                span.left = std::max(span.left, extents[j].right + kTextGap);
+                span.left = std::max(span.left, extents[j].right + gapBetween(other, mine));
             else
-                span.right = std::min(span.right, extents[j].left - kTextGap);
+                span.right = std::min(span.right, extents[j].left - gapBetween(mine, other));
         }
         return span;
     };
-    for (std::size_t i = 0; i < out.ops.size(); ++i) {
+    // A number shrinks no smaller than the smallest text of its line.
+    auto floorOf = [&](std::size_t i) {
+        const double own = out.ops[i].item->font.pointSizeF();
+        double smallest = own;
+        for (std::size_t j = 0; j < out.ops.size(); ++j) {
+            const Placed::Op& o = out.ops[j];
+            if (j != i && o.item && o.header.kind == OpKind::Text && o.role != TextRole::Empty &&
+                sameLine(out.ops[i].header, o.header))
+                smallest = std::min(smallest, o.item->font.pointSizeF());
+        }
+        return own > 0 && smallest < own ? std::max(kShrinkFloor, smallest / own) : 1.0;
+    };
+    const std::size_t placed = out.ops.size();
+    Length wrapped = 0;
+    for (std::size_t i = 0; i < placed; ++i) {
         if (out.ops[i].role == TextRole::Text)
-            fitText(out, i, extents[i], natural[i], freeSpan(i), columnRoom(out, i, x0));
+            wrapped = std::max(wrapped, fitText(out, i, extents[i], natural[i], freeSpan(i),
+                                                columnRoom(out, i, x0)));
     }
     std::sort(numbers.begin(), numbers.end(),
               [&](std::size_t a, std::size_t b) { return extents[a].left < extents[b].left; });
     for (std::size_t i : numbers)
-        fitNumber(out, i, extents[i], natural[i], freeSpan(i));
-    for (std::size_t i = 0; i < out.ops.size(); ++i) {
+        fitNumber(out, i, extents[i], natural[i], freeSpan(i), floorOf(i));
+    for (std::size_t i = 0; i < placed; ++i) {
         if (out.ops[i].role == TextRole::PageCounter)
             out.ops[i].span = freeSpan(i);
     }
+    return wrapped;
 }
 
 /// How far free text may run beyond its box, from its aligned edge: up to the
@@ -522,9 +678,11 @@ FreeSpan Layout::columnRoom(const Placed& out, std::size_t i, Length x0) const
         if (j == i || o.kind == OpKind::Line || !sameLine(h, o))
             continue;
         if (o.x + o.w <= h.x)
-            room.left = std::max(room.left, o.x + o.w + kTextGap);
+            room.left = std::max(room.left,
+                                 o.x + o.w + gapBetween(out.ops[j].item, out.ops[i].item));
         else if (o.x >= h.x + h.w)
-            room.right = std::min(room.right, o.x - kTextGap);
+            room.right = std::min(room.right,
+                                  o.x - gapBetween(out.ops[i].item, out.ops[j].item));
         else
             room = {std::max(room.left, h.x), std::min(room.right, h.x + h.w)};
     }
@@ -532,10 +690,12 @@ FreeSpan Layout::columnRoom(const Placed& out, std::size_t i, Length x0) const
 }
 
 /// Free text keeps away from its neighbours and grows from its aligned edge
-/// into an empty stretch of its line; when it does not fit there it ends
-/// after a word or with an ellipsis.
-void Layout::fitText(Placed& out, std::size_t i, Extent& extent, Length natural,
-                     const FreeSpan& span, const FreeSpan& room)
+/// into an empty stretch of its line; when it does not fit there it wraps
+/// onto more lines of its row below the first, whole (a description, a
+/// customer's name, a title). Returns the bottom of its last line when it
+/// wrapped, else 0.
+Length Layout::fitText(Placed& out, std::size_t i, Extent& extent, Length natural,
+                       const FreeSpan& span, const FreeSpan& room)
 {
     Placed::Op& op = out.ops[i];
     OpHeader& h = op.header;
@@ -547,29 +707,58 @@ void Layout::fitText(Placed& out, std::size_t i, Extent& extent, Length natural,
         to = std::min(std::max(to, room.right), span.right);
     extent.settled = true;
     if (natural <= h.w && extent.left >= from && extent.right <= to)
-        return;
-    op.text = measure_.elide(op.text, op.item->font, std::max<Length>(0, to - from));
-    h.length = quint32(op.text.size());
-    const Length width = measure_.width(op.text, op.item->font);
-    const Length left = h.align == AlignRight    ? to - width
-                        : h.align == AlignCenter ? (from + to - width) / 2
-                                                 : from;
-    h.x = left;
-    h.w = width;
-    extent = {left, left + width, true, true};
+        return 0;
+    const QFont& font = op.item->font;
+    const Length wide = std::max<Length>(0, to - from);
+    const quint8 align = h.align;
+    auto alignIn = [=](Length width) {
+        return align == AlignRight    ? to - width
+               : align == AlignCenter ? (from + to - width) / 2
+                                      : from;
+    };
+    if (natural <= wide) {
+        const Length left = alignIn(natural);
+        h.x = left;
+        h.w = natural;
+        extent = {left, left + natural, true, true};
+        return 0;
+    }
+    const QStringList lines = measure_.wrap(op.text, font, wide);
+    if (lines.isEmpty())
+        return 0;
+    const Length lineHeight = measure_.lineHeight(font);
+    const Placed::Op first = op;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        Placed::Op line = first;
+        line.text = lines[k];
+        line.header.length = quint32(line.text.size());
+        line.header.w = std::min(wide, measure_.width(line.text, font));
+        line.header.x = alignIn(line.header.w);
+        line.header.y = first.header.y + Length(k) * lineHeight;
+        line.header.h = std::max(first.header.h, lineHeight);
+        if (k == 0) {
+            out.ops[i] = line;
+            extent = {line.header.x, line.header.x + line.header.w, true, true};
+        } else {
+            line.role = TextRole::Settled;
+            out.ops.push_back(line); // may move out.ops: no references kept
+        }
+    }
+    return lines.size() > 1 ? first.header.y + Length(lines.size()) * lineHeight : 0;
 }
 
 /// A number grows and shrinks to print whole (see engine::fitNumber); a text
 /// moved or shrunk gets a box of its own width.
 void Layout::fitNumber(Placed& out, std::size_t i, Extent& extent, Length natural,
-                       const FreeSpan& span)
+                       const FreeSpan& span, double floor)
 {
     Placed::Op& op = out.ops[i];
     OpHeader& h = op.header;
     const QFont& font = op.item->font;
     const NumberFit fit =
         engine::fitNumber(h.x, h.x + h.w, h.align, span.left, span.right, natural,
-                          [&](double scale) { return measure_.width(op.text, TextMeasure::scaled(font, scale)); });
+                          [&](double scale) { return measure_.width(op.text, TextMeasure::scaled(font, scale)); },
+                          floor);
     extent = {fit.left, fit.left + fit.width, true, true};
     if (fit.scale == 1.0 && fit.left == alignedLeft(h, natural) && natural <= h.w)
         return;

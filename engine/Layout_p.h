@@ -27,7 +27,9 @@ namespace engine {
 /// footer, else on a new page after the page header and the headers of the
 /// groups that go on (and the header of a group whose footer alone moved). A
 /// band that does not fit even on an empty page prints there, cut at the page
-/// footer. Memos wrap and grow; every other text keeps to one line and is
+/// footer. A band kept with the next moves to the next page with the bands
+/// that follow it down to the first row; a band kept with the previous takes
+/// the last row before it along (see Band). Memos wrap and grow; every other text keeps to one line and is
 /// fitted on it as Item::Fit says, once the band's items are placed.
 class Layout
 {
@@ -42,6 +44,7 @@ private:
     struct Run;
     struct Placed;
     struct Boxes;
+    struct Chain;
     struct Active
     {
         Run* run;
@@ -60,8 +63,11 @@ private:
     void printBand(Band* band, Run& run, const Row* row, int footerOf = -1);
     void printAtTop(Band* band, Run& run, const Row* row);
     bool prepare(Band* band, Run& run, const Row* row, Placed& placed);
-    void startPage(Run* orphanRun, int orphanGroup);
-    void finishPage();
+    void startPage(Run* orphanRun, int orphanGroup, const std::vector<Active>* continuing = nullptr);
+    void finishPage(qsizetype keep = -1);
+    Chain* chainToMove(const Band& band);
+    void moveChain(Chain& chain);
+    void note(const Band& band, const Placed& placed, Length x0, qsizetype before, bool atTop);
     void commit(const Placed& placed, Length x0, Length y0, Length limit);
 
     void place(const Band& band, Run& run, const Row* row, Placed& out);
@@ -73,20 +79,21 @@ private:
     enum class TextRole : quint8 {
         Settled,     ///< a memo line or a picture: stays as placed
         Empty,       ///< an empty text: prints nothing, holds its column
-        Text,        ///< free text: cut after a word or with an ellipsis
-        Number,      ///< grows into free space, then shrinks
+        Text,        ///< free text: wraps onto more lines of its row when it does not fit
+        Number,      ///< grows into free space, then shrinks to its line's size
         PageCounter, ///< as Number, fitted when painted, once the page count is known
     };
     void addText(Placed& out, const Item& item, Length x, Length y, Length w, Length h,
                  const QString& text, TextRole role, OpKind kind = OpKind::Text);
     static TextRole roleOf(const Item& item, const QVariant* value);
-    void fitTexts(Placed& out, Length x0);
+    /// The bottom of the lowest wrapped text, 0 when nothing wrapped.
+    Length fitTexts(Placed& out, Length x0);
     struct Extent;
     FreeSpan columnRoom(const Placed& out, std::size_t op, Length x0) const;
-    void fitText(Placed& out, std::size_t op, Extent& extent, Length natural,
-                 const FreeSpan& span, const FreeSpan& room);
+    Length fitText(Placed& out, std::size_t op, Extent& extent, Length natural,
+                   const FreeSpan& span, const FreeSpan& room);
     void fitNumber(Placed& out, std::size_t op, Extent& extent, Length natural,
-                   const FreeSpan& span);
+                   const FreeSpan& span, double floor);
     int fieldOf(Run& run, const Item& item);
     QString variableText(const Item& item) const;
     Placed& scratch();
@@ -101,6 +108,13 @@ private:
     QDateTime printedAt_;
     Run* rootRun_ = nullptr;
     std::vector<Active> active_;
+    /// The bands that move to the next page with the band that does not fit:
+    /// headers waiting for their first row, and the last row with the totals
+    /// after it.
+    std::unique_ptr<Chain> leading_;
+    std::unique_ptr<Chain> trailing_;
+    /// The item that prints only on a group header repeated at a page's top.
+    const Item* continued_ = nullptr;
     struct FontSlot
     {
         QFont font;

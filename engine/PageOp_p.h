@@ -76,6 +76,8 @@ class PageBuffer
 {
 public:
     void clear() { size_ = 0; }
+    /// Drops what was appended after the buffer was \a size long.
+    void truncate(qsizetype size) { size_ = std::min(size, size_); }
     const char* data() const { return data_.get(); }
     qsizetype size() const { return size_; }
 

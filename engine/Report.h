@@ -55,12 +55,13 @@ public:
     ///   "height", "marginLeft", "marginTop", "marginRight", "marginBottom",
     ///   "documentName"};
     /// - bands "title", "pageHeader", "detail", "summary", "pageFooter", each
-    ///   {"name", "height", "canGrow", "visible", "items": [...]}; the page
+    ///   {"name", "height", "canGrow", "visible", "keepWithNext",
+    ///   "keepWithPrevious", "items": [...]} (see Band); the page
     ///   header of a sub-report heads its rows, after its title, and prints
     ///   again on every page its rows continue on;
     /// - "groups": [{"name", "breakField", "reprintHeader",
-    ///   "headerForOrphanedFooter", "header": band, "footer": band}], outermost
-    ///   first;
+    ///   "headerForOrphanedFooter", "continuedItem", "header": band,
+    ///   "footer": band}], outermost first;
     /// - items {"type", "name", "left", "top", "width", "height", "visible",
     ///   "font", "color", "align" (left, right, center), "fit" (number, text,
     ///   auto: see Item::Fit)} with, by type: label

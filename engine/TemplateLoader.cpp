@@ -147,7 +147,7 @@ std::unique_ptr<Report> TemplateLoader::report(const QJsonObject& o, const QStri
         const QString gw = here + u".groups."_s + group->name;
         checkKeys(g,
                   {u"name"_s, u"breakField"_s, u"reprintHeader"_s, u"headerForOrphanedFooter"_s,
-                   u"header"_s, u"footer"_s},
+                   u"continuedItem"_s, u"header"_s, u"footer"_s},
                   gw);
         group->breakField = g.value(u"breakField"_s).toString();
         if (group->breakField.isEmpty())
@@ -158,6 +158,10 @@ std::unique_ptr<Report> TemplateLoader::report(const QJsonObject& o, const QStri
             band(g.value(u"header"_s).toObject(), Band::Kind::GroupHeader, gw, r->defaultFont());
         group->footer =
             band(g.value(u"footer"_s).toObject(), Band::Kind::GroupFooter, gw, r->defaultFont());
+        group->continuedItem = g.value(u"continuedItem"_s).toString();
+        if (!group->continuedItem.isEmpty() && !group->header->find(group->continuedItem))
+            fail(gw, u"the header has no item %1 to mark a continued page"_s.arg(
+                         group->continuedItem));
         r->addGroup(std::move(group));
     }
     checkReferences(*r, here);
@@ -167,11 +171,16 @@ std::unique_ptr<Report> TemplateLoader::report(const QJsonObject& o, const QStri
 std::unique_ptr<Band> TemplateLoader::band(const QJsonObject& o, Band::Kind kind,
                                            const QString& where, const QFont& baseFont)
 {
-    checkKeys(o, {u"name"_s, u"height"_s, u"canGrow"_s, u"visible"_s, u"items"_s}, where);
+    checkKeys(o,
+              {u"name"_s, u"height"_s, u"canGrow"_s, u"visible"_s, u"keepWithNext"_s,
+               u"keepWithPrevious"_s, u"items"_s},
+              where);
     auto b =
         std::make_unique<Band>(kind, o.value(u"name"_s).toString(), length(o, u"height"_s, where));
     b->canGrow = o.value(u"canGrow"_s).toBool(false);
     b->visible = o.value(u"visible"_s).toBool(true);
+    b->keepWithNext = o.value(u"keepWithNext"_s).toBool(false);
+    b->keepWithPrevious = o.value(u"keepWithPrevious"_s).toBool(false);
     const QString here = b->name.isEmpty() ? where : b->name;
     for (const QJsonValue& value : o.value(u"items"_s).toArray())
         b->addItem(item(value.toObject(), here, baseFont));

@@ -17,9 +17,12 @@ namespace engine {
 
 /// How near one text may come to another on the same line. A clerk reads
 /// "6" and "24062200002924007" run together when less than this parts them.
-inline constexpr Length kTextGap = 600;
+inline constexpr Length kTextGap = 1500;
+/// How near a caption may come to the value after it: they read together,
+/// a blank apart ("Pedido: 250250").
+inline constexpr Length kCaptionGap = 600;
 /// The smallest share of its size a number may shrink to before it no
-/// longer fits.
+/// longer fits, when nothing smaller prints on its line.
 inline constexpr double kShrinkFloor = 0.7;
 
 /// Where a number (an identifier, a count, a weight, a date, the page
@@ -36,16 +39,20 @@ struct NumberFit
 /// [\a boxLeft, \a boxRight] and alignment \a align, on a line where
 /// [\a freeLeft, \a freeRight] is free of its neighbours. The number first
 /// grows from its aligned edge into the free space beside its box; then
-/// shrinks, keeping that edge, down to kShrinkFloor; then takes the free space
+/// shrinks, keeping that edge, down to \a floor; then takes the free space
 /// on its other side as well, and shrinks there as far as it must. A
-/// neighbour nearer than the box's edge moves that edge in.
+/// neighbour nearer than the box's edge moves that edge in. A number that
+/// does not fit even at \a floor prints at that size from its aligned side of
+/// the free space.
 ///
 /// \a measure gives the width of the text at a scale (fonts do not scale
 /// quite linearly); the result's width is measured, not estimated.
 template <typename Measure>
 NumberFit fitNumber(Length boxLeft, Length boxRight, quint8 align, Length freeLeft,
-                    Length freeRight, Length textWidth, Measure&& measure)
+                    Length freeRight, Length textWidth, Measure&& measure,
+                    double floor = kShrinkFloor)
 {
+    floor = std::clamp(floor, 0.1, 1.0);
     const Length boxCentre = (boxLeft + boxRight) / 2;
     auto placeIn = [&](Length from, Length to, Length w) {
         const Length wanted = align == AlignRight    ? boxRight - w
@@ -55,10 +62,10 @@ NumberFit fitNumber(Length boxLeft, Length boxRight, quint8 align, Length freeLe
     };
     // The largest scale, in hundredths, at which the text fits \a room.
     auto shrinkTo = [&](Length room, double& scale, Length& w) {
-        scale = std::max(kShrinkFloor, std::floor(100.0 * room / textWidth) / 100.0);
+        scale = std::min(1.0, std::max(floor, std::floor(100.0 * room / textWidth) / 100.0));
         w = measure(scale);
-        while (w > room && scale > kShrinkFloor) {
-            scale = std::max(kShrinkFloor, scale - 0.01);
+        while (w > room && scale > floor) {
+            scale = std::max(floor, scale - 0.01);
             w = measure(scale);
         }
         return w <= room;
@@ -79,10 +86,8 @@ NumberFit fitNumber(Length boxLeft, Length boxRight, quint8 align, Length freeLe
         fit.left = placeIn(nearFrom, nearTo, textWidth);
         return fit;
     }
-    if (shrinkTo(nearTo - nearFrom, fit.scale, fit.width)) {
-        fit.left = placeIn(nearFrom, nearTo, fit.width);
-        return fit;
-    }
+    // The free space of the line comes first; shrinking only when even
+    // that is too narrow.
     if (textWidth <= freeRight - freeLeft) {
         fit.scale = 1.0;
         fit.width = textWidth;
@@ -97,8 +102,9 @@ NumberFit fitNumber(Length boxLeft, Length boxRight, quint8 align, Length freeLe
 }
 
 /// The page counter of \a op once its \a text is known: the counter keeps
-/// the box the layout gave it while it fits, else it is fitted into \a span
-/// as any number is.
+/// the box the layout gave it while it fits, else it takes the free space of
+/// \a span beside it, always at its own size, so that it keeps one size and
+/// its baseline from the first page to the last.
 inline NumberFit fitPageCounter(TextMeasure& measure, const OpHeader& op, const FreeSpan& span,
                                 const QString& text, const QFont& font)
 {
@@ -106,7 +112,8 @@ inline NumberFit fitPageCounter(TextMeasure& measure, const OpHeader& op, const 
     return fitNumber(op.x, op.x + op.w, op.align, span.left, span.right, natural,
                      [&](double scale) {
                          return measure.width(text, TextMeasure::scaled(font, scale));
-                     });
+                     },
+                     1.0);
 }
 
 } // namespace engine

@@ -16,9 +16,10 @@ using engine::Length;
 /// line of L P D V per row, per group a header "H<field> <value>" and a footer
 /// "F<field> <sum of V>", a summary "TOTAL <sum>", and "p<page>/<pages>" in the
 /// page footer. Every band is 5 mm high; a page of 45 mm holds the page header
-/// and five more bands.
+/// and five more bands. With \a keep, group headers keep with their first row,
+/// footers and the summary with the last, and a repeated header says "(cont.)".
 std::unique_ptr<engine::Report> tinyReport(const QStringList& groupFields, Length pageHeight,
-                                           bool reprint)
+                                           bool reprint, bool keep = false)
 {
     auto r = std::make_unique<engine::Report>();
     r->setName(u"tiny"_s);
@@ -53,12 +54,19 @@ std::unique_ptr<engine::Report> tinyReport(const QStringList& groupFields, Lengt
         g->header = std::make_unique<Band>(Band::Kind::GroupHeader, u"H"_s + field, 5000);
         label(*g->header, u"H"_s + field, 0);
         dataText(*g->header, field, 20000);
+        if (keep) {
+            label(*g->header, u"(cont.)"_s, 40000)->name = u"cont"_s;
+            g->continuedItem = u"cont"_s;
+            g->header->keepWithNext = true;
+        }
         g->footer = std::make_unique<Band>(Band::Kind::GroupFooter, u"F"_s + field, 5000);
         label(*g->footer, u"F"_s + field, 0);
         sum(*g->footer, g->name);
+        g->footer->keepWithPrevious = keep;
         r->addGroup(std::move(g));
     }
     Band* summary = r->setBand(std::make_unique<Band>(Band::Kind::Summary, u"summary"_s, 5000));
+    summary->keepWithPrevious = keep;
     label(*summary, u"TOTAL"_s, 0);
     sum(*summary, {});
     return r;
@@ -72,6 +80,7 @@ struct LayoutCase
     bool reprint;
     std::vector<QVariantList> rows;
     QStringList expected; ///< lines of every page, pages separated by "--"
+    bool keep = false;
 };
 
 class LayoutTable : public ::testing::TestWithParam<LayoutCase>
@@ -81,7 +90,7 @@ class LayoutTable : public ::testing::TestWithParam<LayoutCase>
 TEST_P(LayoutTable, PrintsTheExpectedPages)
 {
     const LayoutCase& c = GetParam();
-    auto report = tinyReport(c.groups, c.pageHeight, c.reprint);
+    auto report = tinyReport(c.groups, c.pageHeight, c.reprint, c.keep);
     engine::MemoryDataSource rows({u"L"_s, u"P"_s, u"D"_s, u"V"_s}, c.rows);
     report->setDataSource(u"rows"_s, &rows);
     const auto doc = report->generate();
@@ -173,7 +182,66 @@ INSTANTIATE_TEST_SUITE_P(
                    45000,
                    true,
                    {},
-                   {u"PH"_s, u"TOTAL 0"_s, kPage1}}),
+                   {u"PH"_s, u"TOTAL 0"_s, kPage1}},
+        // Kept together: a header that would end the page moves with its
+        // first row, nested headers with it.
+        LayoutCase{"KeptHeaderMovesWithItsFirstRow",
+                   {u"L"_s},
+                   45000,
+                   true,
+                   {row("A", "r1", "d", 1), row("A", "r2", "d", 2), row("B", "r3", "d", 3)},
+                   {u"PH"_s, u"HL A"_s, u"A r1 d 1"_s, u"A r2 d 2"_s, u"FL 3"_s, u"p1/2"_s,
+                    u"--"_s, u"PH"_s, u"HL B"_s, u"B r3 d 3"_s, u"FL 3"_s, u"TOTAL 6"_s,
+                    u"p2/2"_s},
+                   true},
+        LayoutCase{"KeptNestedHeadersMoveTogether",
+                   {u"L"_s, u"P"_s},
+                   55000,
+                   true,
+                   {row("A", "x", "d", 1), row("B", "y", "d", 2)},
+                   {u"PH"_s, u"HL A"_s, u"HP x"_s, u"A x d 1"_s, u"FP 1"_s, u"FL 1"_s, u"p1/2"_s,
+                    u"--"_s, u"PH"_s, u"HL B"_s, u"HP y"_s, u"B y d 2"_s, u"FP 2"_s, u"FL 2"_s,
+                    u"TOTAL 3"_s, u"p2/2"_s},
+                   true},
+        // A total that would open the page takes the group's last row along;
+        // the repeated header says the group goes on.
+        LayoutCase{"KeptFooterTakesTheLastRowAlong",
+                   {u"L"_s},
+                   45000,
+                   true,
+                   {row("A", "r1", "d", 1), row("A", "r2", "d", 2), row("A", "r3", "d", 3),
+                    row("A", "r4", "d", 4)},
+                   {u"PH"_s, u"HL A"_s, u"A r1 d 1"_s, u"A r2 d 2"_s, u"A r3 d 3"_s, u"p1/2"_s,
+                    u"--"_s, u"PH"_s, u"HL A (cont.)"_s, u"A r4 d 4"_s, u"FL 10"_s, u"TOTAL 10"_s,
+                    u"p2/2"_s},
+                   true},
+        LayoutCase{"KeptFooterTakesTheHeadersOfAOneRowGroupAlong",
+                   {u"L"_s},
+                   45000,
+                   true,
+                   {row("A", "r1", "d", 1), row("B", "r2", "d", 2)},
+                   {u"PH"_s, u"HL A"_s, u"A r1 d 1"_s, u"FL 1"_s, u"p1/2"_s, u"--"_s, u"PH"_s,
+                    u"HL B"_s, u"B r2 d 2"_s, u"FL 2"_s, u"TOTAL 3"_s, u"p2/2"_s},
+                   true},
+        LayoutCase{"KeptSummaryTakesTheFooterAndLastRowAlong",
+                   {u"L"_s},
+                   45000,
+                   true,
+                   {row("A", "r1", "d", 1), row("A", "r2", "d", 2), row("A", "r3", "d", 3)},
+                   {u"PH"_s, u"HL A"_s, u"A r1 d 1"_s, u"A r2 d 2"_s, u"p1/2"_s, u"--"_s, u"PH"_s,
+                    u"HL A (cont.)"_s, u"A r3 d 3"_s, u"FL 6"_s, u"TOTAL 6"_s, u"p2/2"_s},
+                   true},
+        // Rows that go on over a page: the header repeats with its mark, and
+        // a kept group taller than a page still prints every row once.
+        LayoutCase{"KeptGroupLongerThanAPage",
+                   {u"L"_s},
+                   45000,
+                   true,
+                   sixBoxes(),
+                   {u"PH"_s, u"HL A"_s, u"A r1 d 1"_s, u"A r2 d 2"_s, u"A r3 d 3"_s, u"A r4 d 4"_s,
+                    u"p1/2"_s, u"--"_s, u"PH"_s, u"HL A (cont.)"_s, u"A r5 d 5"_s, u"A r6 d 6"_s,
+                    u"FL 21"_s, u"TOTAL 21"_s, u"p2/2"_s},
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, ProgressCancelsTheRun)

@@ -148,7 +148,7 @@ TEST(SubReports, EmptyPrintsNothingAndLongOnesGoOnAfterThePageHeader)
     const QStringList second = pageLines(*longDoc, 1);
     EXPECT_TRUE(second.value(0).startsWith(u"Conferência de Expedição - Demonstração"_s));
     EXPECT_TRUE(second.contains(u"Fecha vencimiento desde:. 01/08/2024"_s))
-        << "summary reads the last row";
+        << "summary reads the last row" << second.join(u'\n').toStdString();
     EXPECT_FALSE(second.contains(u"Fecha Prod. Lote"_s)) << "the title prints once";
     EXPECT_TRUE(second.last().endsWith(u"Página 2 de 2"_s));
 }
@@ -187,7 +187,7 @@ TEST(PrintTime, HandlersSeeTheirRowAndChangeTheTemplate)
                                  u"header 1002 box 1"_s, u"footer 1002 box 2"_s,
                                  u"header 1003 box 1"_s, u"footer 1003 box 2"_s}));
     const QStringList lines = pageLines(*doc, 0);
-    EXPECT_TRUE(lines.contains(u"Observação: Entregar pela manhã"_s));
+    EXPECT_TRUE(lines.contains(u"Observação: Entregar pela manhã"_s)) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.filter(u"Observação:"_s).size(), 1)
         << "orders without observation hide the line";
     EXPECT_TRUE(lines.contains(u"1 Produto nº 1 ção 1.234,500"_s)) << "date-time column unbound";

@@ -1,6 +1,7 @@
 // How a text that does not fit its box prints: a number grows into the free
-// space beside it, then shrinks, and is never cut; free text ends after a
-// word; neither comes near its neighbour.
+// space beside it, then shrinks no smaller than its line, and is never cut;
+// free text wraps onto a second line of its row; neither comes within 1.5 mm
+// of its neighbour, a caption within a blank of its value.
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -62,7 +63,7 @@ const engine::PageItem& printed(const std::vector<engine::PageItem>& items, cons
     return *it;
 }
 
-TEST(TextFit, NumbersGrowThenShrinkAndFreeTextEndsAfterAWord)
+TEST(TextFit, NumbersGrowThenShrinkAndFreeTextWraps)
 {
     constexpr auto Data = Item::Kind::DataText;
     constexpr auto Label = Item::Kind::Label;
@@ -74,26 +75,32 @@ TEST(TextFit, NumbersGrowThenShrinkAndFreeTextEndsAfterAWord)
         QString expected;
         double minSize, maxSize; ///< its font size, in points
         Length minLeft, maxRight;
+        QString below = {}; ///< the line it wraps onto, if any
     } cases[] = {
         {"a weight grows to the left of its box, whole and at its size",
          {{Data, u"9.999.999,999"_s, 40000, 10000, Qt::AlignRight}},
          u"9.999"_s, u"9.999.999,999"_s, 8, 8, 0, 50000},
-        {"between two captions it shrinks, keeping its right edge",
+        {"between two captions it takes their free space, then shrinks to their size",
+         {{Data, u"9.999.999,999"_s, 40000, 10000, Qt::AlignRight, 9},
+          {Label, u"Peso:"_s, 18000, 12000, Qt::AlignRight, 7},
+          {Label, u"kg"_s, 52000, 10000, Qt::AlignLeft, 7}},
+         u"9.999"_s, u"9.999.999,999"_s, 7, 8.99, 30600, 50500},
+        {"a number as large as its line does not shrink",
          {{Data, u"9.999.999,999"_s, 40000, 10000, Qt::AlignRight},
-          {Label, u"Peso:"_s, 18000, 17000, Qt::AlignRight},
+          {Label, u"Peso:"_s, 10000, 12000, Qt::AlignRight},
           {Label, u"kg"_s, 52000, 10000}},
-         u"9.999"_s, u"9.999.999,999"_s, 5.6, 7.99, 35600, 50000},
+         u"9.999"_s, u"9.999.999,999"_s, 8, 8, 22600, 50500},
         {"a page count beside a wall takes the free space on its other side",
          {{Data, u"Pág. 15630/15630"_s, 86000, 14000}},
          u"Pág."_s, u"Pág. 15630/15630"_s, 8, 8, 0, 100000},
         {"a piece count keeps its distance from the label number",
          {{Data, u"6"_s, 30000, 5000, Qt::AlignRight},
           {Data, u"24062200002924007"_s, 35300, 28000}},
-         u"6"_s, u"6"_s, 8, 8, 0, 35300 - 600},
-        {"a description ends after its last whole word",
+         u"6"_s, u"6"_s, 8, 8, 0, 35300 - 1500},
+        {"a description wraps whole onto a second line of its row",
          {{Label, u"Contrafilé Bovino Resfriado"_s, 9500, 25100, Qt::AlignLeft, 7},
           {Data, u"21/08/2024"_s, 34700, 25700}},
-         u"Contrafilé"_s, u"Contrafilé Bovino…"_s, 7, 7, 9500, 34600},
+         u"Contrafilé"_s, u"Contrafilé Bovino"_s, 7, 7, 9500, 34700 - 1500, u"Resfriado"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +112,12 @@ TEST(TextFit, NumbersGrowThenShrinkAndFreeTextEndsAfterAWord)
         EXPECT_LE(p.font.pointSizeF(), c.maxSize + 1e-9);
         EXPECT_GE(p.rect.left(), c.minLeft);
         EXPECT_LE(p.rect.left() + p.rect.width(), c.maxRight);
+        if (!c.below.isEmpty()) {
+            const engine::PageItem& next = printed(items, c.below);
+            EXPECT_EQ(next.text, c.below);
+            EXPECT_EQ(next.rect.left(), p.rect.left());
+            EXPECT_GT(next.rect.top(), p.rect.top() + 2000);
+        }
     }
 }
 
