@@ -612,6 +612,14 @@ TemplateItems ShippingCheckRun::templateItemsFor(const ReportRequest& request,
     items.setText(u"ppLabel96"_s, caption);
     items.setField(u"ppDBText19"_s, field);
     items.setField(u"ppDBText20"_s, field);
+    if (!request.traceability) {
+        // An expiry date needs half the room of a traceability code: the
+        // analytic description takes the rest, and most stay on one line.
+        items.setSpan(u"ppLblDescricao"_s, 10000, 36000);
+        items.setSpan(u"ppDBDescricao"_s, 10000, 36000);
+        items.setSpan(u"ppLabel95"_s, 47500, 14500);
+        items.setSpan(u"ppDBText19"_s, 47500, 12500);
+    }
     const QString heading = request.columnHeading == ColumnHeading::DesossaEmbalagem
                                 ? tr("Desossa/Embalagem")
                                 : tr("Data Produção");

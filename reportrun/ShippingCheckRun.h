@@ -172,6 +172,11 @@ public:
     /// nothing, and the session ends it when it closes (a warning says so).
     void release();
 
+    /// What a run of \a request sets on its layout: captions, fields, the
+    /// columns the options move, the synthetic layout's heading blocks.
+    static TemplateItems templateItemsFor(const ReportRequest& request,
+                                          const QString& packingListObservations);
+
 private:
     static std::optional<RunMessage> uncodedFilter(const ReportRequest& request,
                                                    const RunContext& context);
@@ -183,8 +188,6 @@ private:
     static std::optional<RunMessage> checkSlaughterLot(const ReportRequest& request);
     static PrintTimeState workOutPrintTimeState(const ReportRequest& request,
                                                 const RunContext& context);
-    static TemplateItems templateItemsFor(const ReportRequest& request,
-                                          const QString& packingListObservations);
     QString packingListObservations(const ReportRequest& request) const;
 
     struct Private;

@@ -279,5 +279,9 @@
         <source>Validade</source>
         <translation>Expiry</translation>
     </message>
+    <message>
+        <source>(continuação)</source>
+        <translation>(continued)</translation>
+    </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Observação:</source>
-        <translation>Observación:</translation>
+        <translation>Observ.:</translation>
     </message>
     <message>
         <source>Origem</source>
@@ -278,6 +278,10 @@
     <message>
         <source>Validade</source>
         <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>(continuação)</source>
+        <translation>(continuación)</translation>
     </message>
 </context>
 </TS>

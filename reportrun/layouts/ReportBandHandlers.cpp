@@ -269,8 +269,15 @@ void ReportBandHandlers::ppRecolhimentoBeforePrint(engine::Report& report)
     setText(report, u"ppLotesRecolhimento"_s, s.slaughterLots);
     setText(report, u"ppRestricaoRecolhimento"_s, s.restriction);
     setVisible(report, {u"ppRestricaoRecolhimento"_s}, !s.restriction.isEmpty());
-    // The second level: every box under its product line.
-    report.findBand(u"ppDetailBand3"_s)->visible = s.boxLevel;
+    // The second level: every box under its product line. Without it the
+    // box rows stay in the run with no height, so that a product line still
+    // counts as the row its headers keep with and its totals follow.
+    engine::Band* boxes = report.findBand(u"ppDetailBand3"_s);
+    if (!s.boxLevel) {
+        boxes->height = 0;
+        for (const auto& item : boxes->items)
+            item->visible = false;
+    }
 }
 
 void ReportBandHandlers::ppHeaderBand3BeforePrint(engine::Report& report)

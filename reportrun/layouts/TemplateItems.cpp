@@ -37,6 +37,12 @@ void TemplateItems::setTopInches(const QString& item, double inches)
     items_[item].top = fromInches(inches);
 }
 
+void TemplateItems::setSpan(const QString& item, engine::Length left, engine::Length width)
+{
+    items_[item].left = left;
+    items_[item].width = width;
+}
+
 void TemplateItems::setBandHeightInches(const QString& band, double inches)
 {
     bandHeights_[band] = fromInches(inches);
@@ -70,6 +76,10 @@ void TemplateItems::applyTo(engine::Report& report) const
             item->visible = *set.visible;
         if (set.top)
             item->top = *set.top;
+        if (set.left)
+            item->left = *set.left;
+        if (set.width)
+            item->width = *set.width;
     }
     for (const auto& [name, height] : bandHeights_) {
         if (engine::Band* band = report.findBand(name))

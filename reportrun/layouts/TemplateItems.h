@@ -29,12 +29,17 @@ public:
         std::optional<QString> field; ///< data field; empty prints nothing
         std::optional<bool> visible;
         std::optional<engine::Length> top;
+        std::optional<engine::Length> left;
+        std::optional<engine::Length> width;
     };
 
     void setText(const QString& item, const QString& text);
     void setField(const QString& item, const QString& field);
     void setVisible(const QString& item, bool visible);
     void setTopInches(const QString& item, double inches);
+    /// Moves \a item across its band: a column that takes the room another
+    /// leaves free.
+    void setSpan(const QString& item, engine::Length left, engine::Length width);
     void setBandHeightInches(const QString& band, double inches);
 
     /// The settings of \a item; null when nothing was set on it.

@@ -8,6 +8,7 @@
 
 #include "reportrun/layouts/TemplateItems.h"
 #include "reportrun/layouts/ReportLayouts.h"
+#include "reportrun/ShippingCheckRun.h"
 #include "session/Language.h"
 #include "server/PlantCatalog.h"
 
@@ -380,20 +381,17 @@ protected:
         state.invoicing = {true, u"01/06/2024"_s, u"30/06/2024"_s};
     }
 
-    // The print action's settings for traceability, the column heading and,
-    // in the synthetic layout, the order block and the packing list's
-    // observations.
+    // The run's settings for traceability and the column heading (the
+    // columns it moves with them) and, in the synthetic layout, the order
+    // block and the packing list's observations.
     void setOptions(bool traceability, bool productionHeading, bool synthetic)
     {
-        const QString caption = traceability ? u"Rastreabilidade - Abate"_s : u"Validade"_s;
-        const QString field = traceability ? u"RASTREABILIDADE"_s : u"VALIDADE"_s;
-        for (const char16_t* name : {u"ppLabel95", u"ppLabel96"})
-            items.setText(QString::fromUtf16(name), caption);
-        for (const char16_t* name : {u"ppDBText19", u"ppDBText20"})
-            items.setField(QString::fromUtf16(name), field);
-        const QString heading = productionHeading ? u"Data Produção"_s : u"Desossa/Embalagem"_s;
-        items.setText(u"ppLabel16"_s, heading);
-        items.setText(u"ppLabel117"_s, heading);
+        report::ReportRequest request;
+        request.layout = synthetic ? report::Layout::Sintetico : report::Layout::Analitico;
+        request.traceability = traceability;
+        request.columnHeading = productionHeading ? report::ColumnHeading::DataProducao
+                                                  : report::ColumnHeading::DesossaEmbalagem;
+        items = report::ShippingCheckRun::templateItemsFor(request, {});
         state.synthetic = synthetic;
         if (!synthetic)
             return;
@@ -589,9 +587,10 @@ TEST_F(LayoutFit, PdfValuesApartWholeAndGroupsKeptTogether)
             const auto lines = linesOf(page);
             const std::vector<Word>& footer = lines.back();
             for (std::size_t i = 0; i + 1 < footer.size(); ++i) {
-                if (footer[i + 1].text == u"Pág."_s)
+                if (footer[i + 1].text == u"Pág."_s) {
                     EXPECT_GE(footer[i + 1].left - footer[i].right, 1.5 - 0.03)
                         << joined(footer).toStdString();
+                }
             }
             EXPECT_LE(footer.back().right, 210.0 - 6.35 + 0.03) << joined(footer).toStdString();
         }
