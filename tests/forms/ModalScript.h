@@ -23,6 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // A step runs from its own queued call, so that a window it opens in turn
 // (a click that asks a question) is found and answered by the next step.
 // A window found when no step is left is closed, and counted as unexpected.
+// So only one script may be alive at a time: a script whose steps are spent,
+// left alive beside the next one, races it for the next window and closes it.
 class ModalScript
 {
 public:

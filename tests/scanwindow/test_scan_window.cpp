@@ -423,19 +423,26 @@ TEST_F(ScanWindowTest, SecondStationSeesTheOtherStationsScansUndoAndFinish)
     ASSERT_TRUE(waitFor([&] { return !b->field()->isEnabled(); }));
     EXPECT_TRUE(b->text("statusLabel").contains(u"Caminhão cheio"_s));
 
-    // The discrepancy report saved from the other station, Alt+V.
+    // The discrepancy report saved from the other station, Alt+V. The same
+    // script answers its file dialog: a second script alive beside the first,
+    // whose steps are spent, would race it for the dialog and close it.
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"divergencias.pdf"_s);
-    ModalScript save;
-    save.then([&](QWidget* dialog) {
+    script.then([&](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_TRUE(files);
-        files->selectFile(pdf);
+        // The name goes into the name field as a clerk types it there:
+        // selectFile() leaves alone a name field that has the focus, as it
+        // has once the dialog is active.
+        auto* name = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        ASSERT_TRUE(name);
+        name->setText(pdf);
         QMetaObject::invokeMethod(files, "accept");
     });
     showActive(*b->window);
     QTest::keyClick(b->field(), Qt::Key_V, Qt::AltModifier);
-    ASSERT_TRUE(waitFor([&] { return save.finished() && QFile::exists(pdf); }));
+    ASSERT_TRUE(waitFor([&] { return script.finished() && QFile::exists(pdf); }));
+    EXPECT_EQ(script.unexpected(), 0);
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.read(5), "%PDF-");
