@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace report {
 
 using namespace Qt::StringLiterals;
@@ -17,74 +19,61 @@ namespace {
 const QString reportPipeline = u"ppBDEPipeline1"_s;
 const QString summaryPipeline = u"ppBDEPipeline2"_s;
 
+// Every item of \a report's bands and group bands, with the children of its
+// regions; \a intoSubReports goes on into the sub-reports' own bands.
+void forEachItem(engine::Report& report, bool intoSubReports,
+                 const std::function<void(engine::Item&)>& visit)
+{
+    std::function<void(engine::Item&)> walk = [&](engine::Item& item) {
+        visit(item);
+        for (const auto& child : item.children)
+            walk(*child);
+        if (intoSubReports && item.subReport)
+            forEachItem(*item.subReport, intoSubReports, visit);
+    };
+    auto walkBand = [&](engine::Band* band) {
+        if (band) {
+            for (const auto& item : band->items)
+                walk(*item);
+        }
+    };
+    using Kind = engine::Band::Kind;
+    for (Kind kind : {Kind::Title, Kind::PageHeader, Kind::Detail, Kind::Summary, Kind::PageFooter})
+        walkBand(report.band(kind));
+    for (const auto& group : report.groups()) {
+        walkBand(group->header.get());
+        walkBand(group->footer.get());
+    }
+}
+
 // A column's display format serves the data items of that column that have
 // none of their own, as a field's format does for the controls bound to it.
-void applyDisplayFormats(engine::Item& item, const QHash<QString, QString>& formats)
+void applyDisplayFormats(engine::Report& report, const QHash<QString, QString>& formats)
 {
-    if (item.kind == engine::Item::Kind::DataText && item.displayFormat.isEmpty()) {
+    forEachItem(report, false, [&](engine::Item& item) {
+        if (item.kind != engine::Item::Kind::DataText || !item.displayFormat.isEmpty())
+            return;
         for (auto it = formats.begin(); it != formats.end(); ++it) {
             if (item.field.compare(it.key(), Qt::CaseInsensitive) == 0)
                 item.displayFormat = it.value();
         }
-    }
-    for (const auto& child : item.children)
-        applyDisplayFormats(*child, formats);
+    });
 }
-
-void applyDisplayFormats(engine::Band* band, const QHash<QString, QString>& formats)
-{
-    if (!band)
-        return;
-    for (const auto& item : band->items)
-        applyDisplayFormats(*item, formats);
-}
-
-void applyDisplayFormats(engine::Report& report, const QHash<QString, QString>& formats)
-{
-    using Kind = engine::Band::Kind;
-    for (Kind kind : {Kind::Title, Kind::PageHeader, Kind::Detail, Kind::Summary, Kind::PageFooter})
-        applyDisplayFormats(report.band(kind), formats);
-    for (const auto& group : report.groups()) {
-        applyDisplayFormats(group->header.get(), formats);
-        applyDisplayFormats(group->footer.get(), formats);
-    }
-}
-
-void translateCaptions(engine::Report& report);
 
 // The captions a page prints besides its data, in the module's language:
 // labels, memos and page counters, down through regions and sub-reports.
 // Portuguese has no catalog, so it prints the templates' texts as stored; a
 // caption a catalog lacks stays as stored too.
-void translateCaptions(engine::Item& item)
-{
-    using Kind = engine::Item::Kind;
-    if ((item.kind == Kind::Label || item.kind == Kind::Memo || item.kind == Kind::SystemVariable)
-        && !item.text.isEmpty())
-        item.text = QCoreApplication::translate("ReportLayouts", item.text.toUtf8().constData());
-    for (const auto& child : item.children)
-        translateCaptions(*child);
-    if (item.subReport)
-        translateCaptions(*item.subReport);
-}
-
-void translateCaptions(engine::Band* band)
-{
-    if (!band)
-        return;
-    for (const auto& item : band->items)
-        translateCaptions(*item);
-}
-
 void translateCaptions(engine::Report& report)
 {
-    using Kind = engine::Band::Kind;
-    for (Kind kind : {Kind::Title, Kind::PageHeader, Kind::Detail, Kind::Summary, Kind::PageFooter})
-        translateCaptions(report.band(kind));
-    for (const auto& group : report.groups()) {
-        translateCaptions(group->header.get());
-        translateCaptions(group->footer.get());
-    }
+    forEachItem(report, true, [](engine::Item& item) {
+        using Kind = engine::Item::Kind;
+        if ((item.kind == Kind::Label || item.kind == Kind::Memo ||
+             item.kind == Kind::SystemVariable) &&
+            !item.text.isEmpty())
+            item.text =
+                QCoreApplication::translate("ReportLayouts", item.text.toUtf8().constData());
+    });
 }
 
 } // namespace
