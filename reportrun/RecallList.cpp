@@ -3,6 +3,7 @@
 #include "reportrun/ReportQueryAssembly.h"
 
 #include "db/Query.h"
+#include "engine/MemoryDataSource.h"
 #include "session/Language.h"
 
 #include <QCollator>
@@ -171,6 +172,14 @@ const char16_t* const fieldNames[FIELD_COUNT] = {u"EMPRESA",
                                                  u"VALIDADE_CAIXA",
                                                  u"UMA_CAIXA"};
 
+QStringList fieldList()
+{
+    QStringList fields;
+    for (const char16_t* name : fieldNames)
+        fields << QString::fromUtf16(name);
+    return fields;
+}
+
 // The spreadsheet's columns: the layout's, with each range as two days.
 enum Cell {
     C_EMPRESA,
@@ -222,8 +231,7 @@ struct RecallList::Private
 
     std::vector<Statement> statements;
     std::vector<Box> boxes;
-    std::vector<QVariantList> rows; // the layout's, one per box
-    std::size_t row = 0;
+    engine::MemoryDataSource rows{fieldList()}; // the layout's, one per box
     Cells cells;
 
     // A product line of an order: boxes [from, to), sorted together.
@@ -476,7 +484,7 @@ void RecallList::Private::layRows(const Line& line)
         row[PESO_BRUTO_CAIXA] = b.gross;
         row[PRODUCAO_CAIXA] = day(b.production);
         row[VALIDADE_CAIXA] = day(b.expiry);
-        rows.push_back(std::move(row));
+        rows.append(std::move(row));
     }
 }
 
@@ -487,7 +495,7 @@ const std::vector<Statement>& RecallList::statements() const
 
 int RecallList::boxCount() const
 {
-    return int(d->rows.size());
+    return d->rows.rowCount();
 }
 
 db::Rows& RecallList::cells()
@@ -495,37 +503,9 @@ db::Rows& RecallList::cells()
     return d->cells;
 }
 
-int RecallList::fieldCount() const
+engine::DataSource& RecallList::rows()
 {
-    return FIELD_COUNT;
-}
-
-QString RecallList::fieldName(int index) const
-{
-    return index >= 0 && index < FIELD_COUNT ? QString::fromUtf16(fieldNames[index]) : QString();
-}
-
-QVariant RecallList::value(int index) const
-{
-    if (eof() || index < 0 || index >= FIELD_COUNT)
-        return {};
-    return d->rows[d->row][index];
-}
-
-void RecallList::first()
-{
-    d->row = 0;
-}
-
-void RecallList::next()
-{
-    if (!eof())
-        ++d->row;
-}
-
-bool RecallList::eof() const
-{
-    return d->row >= d->rows.size();
+    return d->rows;
 }
 
 } // namespace report

@@ -27,7 +27,7 @@ namespace report {
 /// "Açougue" before "Atacadista"), customer code, order, product and box
 /// label. A recall reaches a few hundred boxes, so holding them is cheap.
 ///
-/// As the layout reads it (engine::DataSource) it has one row per box, each
+/// As the layout reads it (rows()) it has one row per box, each
 /// carrying its company (name, inspection number, the line that says the
 /// user's rights leave orders out), its customer (code, name, city and state
 /// or city and country abroad), its order (every invoice, "não faturado"
@@ -40,7 +40,7 @@ namespace report {
 /// an order and, when the request asks for the box level, each line's boxes
 /// after it, one row each, with the box's columns filled and the line's
 /// totals blank, so that a column adds up to the list's totals.
-class REPORTRUN_EXPORT RecallList : public engine::DataSource
+class REPORTRUN_EXPORT RecallList
 {
     Q_DECLARE_TR_FUNCTIONS(report::RecallList)
 
@@ -50,7 +50,7 @@ public:
     /// Throws db::Error, and std::invalid_argument for a bad product-line
     /// list.
     RecallList(db::Connection& connection, const ReportRequest& request, const RunContext& context);
-    ~RecallList() override;
+    ~RecallList();
     RecallList(const RecallList&) = delete;
     RecallList& operator=(const RecallList&) = delete;
 
@@ -62,13 +62,9 @@ public:
 
     /// The list for a spreadsheet, valid while this object lives.
     db::Rows& cells();
-
-    int fieldCount() const override;
-    QString fieldName(int index) const override;
-    QVariant value(int index) const override;
-    void first() override;
-    void next() override;
-    bool eof() const override;
+    /// The list for the layout, one row per box, valid while this object
+    /// lives.
+    engine::DataSource& rows();
 
 private:
     struct Private;

@@ -310,7 +310,7 @@ std::optional<RunMessage> ShippingCheckRun::prepare(const ReportRequest& raw)
         d->recall = std::make_unique<RecallList>(d->connection, request, d->context);
         if (!d->recall->statements().empty())
             d->reportStatement = d->recall->statements().front();
-        rows = d->recall.get();
+        rows = &d->recall->rows();
     } else {
         const Statement report = ReportQueryAssembly::reportStatement(request, regionMode);
         d->reportStatement = report;
