@@ -59,13 +59,9 @@ QRectF fullPage(const PageSetup& page, const QPaintDevice& device)
     return {0, 0, page.width * dpi / kLengthPerInch, page.height * dpi / kLengthPerInch};
 }
 
-/// The progress said stop while the file was being finished.
-struct Cancelled
-{
-};
-
 /// The joined file's bytes into the target's atomic file, in large blocks,
-/// asking the progress between blocks.
+/// asking the progress between blocks. Once told to stop it drops the rest:
+/// the writer cannot be stopped halfway, and the file is not committed.
 class FilePipeline : public Pipeline
 {
 public:
@@ -73,8 +69,11 @@ public:
         : Pipeline("target", nullptr), file_(file), goOn_(std::move(goOn))
     {
     }
+    bool cancelled() const { return cancelled_; }
     void write(unsigned char const* data, size_t length) override
     {
+        if (cancelled_)
+            return;
         held_.append(reinterpret_cast<const char*>(data), qsizetype(length));
         if (held_.size() >= kBlock)
             pass();
@@ -86,10 +85,12 @@ private:
 
     void pass()
     {
-        if (held_.isEmpty())
+        if (cancelled_ || held_.isEmpty())
             return;
-        if (goOn_ && !goOn_())
-            throw Cancelled();
+        if (goOn_ && !goOn_()) {
+            cancelled_ = true;
+            return;
+        }
         file_.write(held_);
         held_.resize(0);
     }
@@ -97,12 +98,13 @@ private:
     files::AtomicFile& file_;
     std::function<bool()> goOn_;
     QByteArray held_;
+    bool cancelled_ = false;
 };
 
 /// Lays the page counters of \a counters over the pages of the PDF file \a
 /// body (each as a form of the page of \a overlay with its number) and writes
-/// the result to \a target.
-void joinCounters(const QString& body, const QString& overlay,
+/// the result to \a target. False when \a goOn said stop.
+bool joinCounters(const QString& body, const QString& overlay,
                   const std::vector<QByteArray>& counters, files::AtomicFile& target,
                   const std::function<bool()>& goOn)
 {
@@ -145,6 +147,7 @@ void joinCounters(const QString& body, const QString& overlay,
     writer.setOutputPipeline(&out);
     writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
+    return !out.cancelled();
 }
 
 } // namespace
@@ -357,10 +360,9 @@ bool PdfPipeline::run()
         }
         files::AtomicFile joined(fileName_);
         try {
-            joinCounters(body.temporaryPath(), overlay.fileName(), counters_, joined,
-                         [&] { return goOn(total, total, total); });
-        } catch (const Cancelled&) {
-            return false;
+            if (!joinCounters(body.temporaryPath(), overlay.fileName(), counters_, joined,
+                              [&] { return goOn(total, total, total); }))
+                return false;
         } catch (const files::FileError&) {
             throw;
         } catch (const Error&) {
