@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -488,8 +489,11 @@ TEST_F(RunContext, ThePdfDrawnDuringTheLayoutReadsAsTheOneDrawnAfterIt)
         const auto text = [](const QString& file) {
             QProcess p;
             p.start(u"pdftotext"_s, {u"-layout"_s, file, u"-"_s});
+            // The time of printing is each run's own.
             return p.waitForFinished(120000) && p.exitCode() == 0
                        ? QString::fromUtf8(p.readAllStandardOutput())
+                             .replace(QRegularExpression(u"\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"_s),
+                                      u"dd/mm/yyyy hh:mm"_s)
                        : QString();
         };
         const QString expected = text(oneThread);
