@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -195,9 +196,15 @@ TEST_F(Devices, PdfWrittenDuringTheLayoutReadsAsTheDocumentsPdf)
     EXPECT_EQ(lastLaidOut, total);
     EXPECT_EQ(lastWritten, total);
 
-    const QString expected = run(u"pdftotext"_s, {u"-layout"_s, path(u"after.pdf"_s), u"-"_s});
-    EXPECT_EQ(run(u"pdftotext"_s, {u"-layout"_s, path(u"during.pdf"_s), u"-"_s}).toStdString(),
-              expected.toStdString());
+    // The time of printing is each run's own.
+    const auto text = [&](const QString& name) {
+        return run(u"pdftotext"_s, {u"-layout"_s, path(name), u"-"_s})
+            .replace(QRegularExpression(u"%1 \\d\\d:\\d\\d:\\d\\d"_s.arg(
+                         QDate::currentDate().toString(u"dd/MM/yyyy"_s))),
+                     u"dd/mm/yyyy hh:mm:ss"_s);
+    };
+    const QString expected = text(u"after.pdf"_s);
+    EXPECT_EQ(text(u"during.pdf"_s).toStdString(), expected.toStdString());
     const QStringList pages = expected.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), total);
     EXPECT_TRUE(pages.back().contains(u"Página %1 de %1"_s.arg(total)));
