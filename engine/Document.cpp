@@ -13,6 +13,7 @@
 #include "engine/Error.h"
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
+#include "engine/PdfFile_p.h"
 #include "engine/TextFit_p.h"
 #include "engine/TextMeasure_p.h"
 
@@ -49,52 +50,6 @@ int Document::Private::imageId(const QImage& image)
 
 namespace {
 
-// The PDF writer's device over an atomic file: every byte it hands over is
-// written and checked; the first failure is kept for the caller, as the
-// writer cannot carry an exception. The writer hands over many small pieces
-// per page; they go to the file in large blocks.
-class CheckedDevice : public QIODevice
-{
-public:
-    explicit CheckedDevice(files::AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
-    std::optional<files::FileError> failure;
-
-    /// Writes what is still held; call when the writer is done.
-    void finish() { pass(); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (failure)
-            return -1;
-        held_.append(data, size);
-        if (held_.size() >= kBlock && !pass())
-            return -1;
-        return size;
-    }
-
-private:
-    static constexpr qsizetype kBlock = 256 * 1024;
-
-    bool pass()
-    {
-        if (failure || held_.isEmpty())
-            return !failure;
-        try {
-            file_.write(held_);
-            held_.resize(0); // keeps its block for the next pieces
-            return true;
-        } catch (const files::FileError& e) {
-            failure = e;
-            return false;
-        }
-    }
-
-    files::AtomicFile& file_;
-    QByteArray held_;
-};
-
 // The document's metadata packet: the one place a PDF file names its
 // author, since the writer's information dictionary has no room for it.
 QByteArray xmpMetadata(const DocumentInfo& info)
@@ -116,6 +71,17 @@ QByteArray xmpMetadata(const DocumentInfo& info)
 }
 
 } // namespace
+
+void setUpPdfWriter(QPdfWriter& writer, const PageSetup& page, const DocumentInfo& info)
+{
+    writer.setPageSize(QPageSize(QSizeF(page.width / 1000.0, page.height / 1000.0),
+                                 QPageSize::Millimeter, page.paperName));
+    writer.setPageMargins(QMarginsF());
+    writer.setResolution(1200);
+    writer.setTitle(info.title);
+    writer.setCreator(info.creator);
+    writer.setDocumentXmpMetadata(xmpMetadata(info));
+}
 
 Document::Document(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
@@ -220,13 +186,7 @@ bool Document::writeTo(QIODevice& device, const QString& fileName, const PagePro
                        int first, int last) const
 {
     QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(QSizeF(d->page.width / 1000.0, d->page.height / 1000.0),
-                                 QPageSize::Millimeter, d->page.paperName));
-    writer.setPageMargins(QMarginsF());
-    writer.setResolution(1200);
-    writer.setTitle(d->info.title);
-    writer.setCreator(d->info.creator);
-    writer.setDocumentXmpMetadata(xmpMetadata(d->info));
+    setUpPdfWriter(writer, d->page, d->info);
     // The writer finishes the file when it goes, before the device is flushed.
     return paint(writer, first, last, progress, u"Cannot write %1"_s.arg(fileName));
 }

@@ -67,6 +67,8 @@ public:
                const PageProgress& progress = {}) const;
 
 private:
+    friend class PdfPipeline;
+
     // False when \a progress cancelled.
     bool writeTo(QIODevice& device, const QString& fileName, const PageProgress& progress,
                  int first, int last) const;

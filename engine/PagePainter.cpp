@@ -21,8 +21,13 @@ PagePainter::PagePainter(const Document::Private& document, QPainter& painter, c
     : doc_(document), painter_(painter), origin_(target.topLeft()),
       scale_(target.width() / document.page.width / kUnitsPerLength),
       fontScale_(1200.0 / painter.device()->logicalDpiY()), fonts_(document.fonts.size()),
-      fontReady_(document.fonts.size(), false)
+      fontReady_(document.fonts.size(), false), pageCount_(document.pages.count())
 {
+}
+
+bool PagePainter::showsPageCount(QStringView text)
+{
+    return text.contains(u"{pages}");
 }
 
 QRectF PagePainter::box(const OpHeader& op) const
@@ -33,6 +38,10 @@ QRectF PagePainter::box(const OpHeader& op) const
 
 const QFont& PagePainter::font(quint16 id)
 {
+    if (id >= fonts_.size()) {
+        fonts_.resize(doc_.fonts.size());
+        fontReady_.resize(doc_.fonts.size(), false);
+    }
     if (!fontReady_[id]) {
         QFont f = doc_.fonts[id].font;
         f.setPointSizeF(f.pointSizeF() * fontScale_);
@@ -78,9 +87,11 @@ void PagePainter::paint(const QByteArray& page, int pageNumber)
     while (reader.next(op, text, &span)) {
         switch (op.kind) {
         case OpKind::PageText:
+            if (skipPageCount_ && showsPageCount(text))
+                break;
             drawPageCounter(op,
                             text.toString()
-                                .replace(u"{pages}"_s, QString::number(doc_.pages.count()))
+                                .replace(u"{pages}"_s, QString::number(pageCount_))
                                 .replace(u"{page}"_s, QString::number(pageNumber)),
                             span);
             currentFont = -1;

@@ -23,6 +23,15 @@ public:
     PagePainter(const Document::Private& document, QPainter& painter, const QRectF& target);
     void paint(const QByteArray& page, int pageNumber);
 
+    /// The "{pages}" that page counters show; the document's page count by
+    /// default. Fonts the document gains after the painter was made are taken too.
+    void setPageCount(int pages) { pageCount_ = pages; }
+    /// Leaves out the page counters that show the page count, for a page drawn
+    /// before the count is known: they are drawn later, on their own.
+    void setSkipPageCount(bool skip) { skipPageCount_ = skip; }
+    /// Whether a page counter's text shows the page count.
+    static bool showsPageCount(QStringView text);
+
 private:
     QRectF box(const OpHeader& op) const;
     const QFont& font(quint16 id);
@@ -37,6 +46,8 @@ private:
     std::vector<QFont> fonts_;
     std::vector<bool> fontReady_;
     TextMeasure measure_;
+    int pageCount_;
+    bool skipPageCount_ = false;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/Document.h"
 #include "engine/Error.h"
 #include "engine/Layout_p.h"
+#include "engine/PdfPipeline_p.h"
 #include "engine/TemplateLoader_p.h"
 
 #include <QFile>
@@ -198,6 +199,11 @@ std::unique_ptr<Document> Report::generate(const Progress& progress)
 std::unique_ptr<Document> Report::generate(const PagesSoFar& pages)
 {
     return Layout(*this, pages).run();
+}
+
+bool Report::writePdf(const QString& fileName, const OutputProgress& progress)
+{
+    return PdfPipeline(*this, fileName, progress).run();
 }
 
 } // namespace engine

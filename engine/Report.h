@@ -39,6 +39,10 @@ public:
     /// shows the page count shows the count so far). Returning false cancels
     /// the run. The document is the one generate() returns.
     using PagesSoFar = std::function<bool(const Document& document)>;
+    /// Called as a report is written: \a laidOut pages laid out so far, \a
+    /// written of them drawn into the file, \a total 0 until the last page
+    /// is laid out. Returning false cancels.
+    using OutputProgress = std::function<bool(int laidOut, int written, int total)>;
 
     Report();
     ~Report();
@@ -131,6 +135,16 @@ public:
     /// that a preview shows the first pages of a long report while the rest
     /// is laid out.
     std::unique_ptr<Document> generate(const PagesSoFar& pages);
+
+    /// Lays the report out and writes it to the PDF file \a fileName as
+    /// Document::writePdf() does, each page drawn into the file on a second
+    /// thread while the next ones are laid out; the pages in between are
+    /// few, so memory stays flat. Page counters that show the page count are
+    /// drawn once it is known and laid over their pages. The file appears
+    /// complete or not at all: false when \a progress cancelled, and \a
+    /// fileName is then as it was. Throws as generate() does, and
+    /// engine::Error when the file cannot be written.
+    bool writePdf(const QString& fileName, const OutputProgress& progress = {});
 
 private:
     struct Private;

@@ -458,16 +458,14 @@ std::unique_ptr<engine::Document> ShippingCheckRun::layOut(const engine::Report:
 
 bool ShippingCheckRun::writePdf(const QString& path, const OutputProgress& progress)
 {
-    const std::unique_ptr<engine::Document> document =
-        progress ? layOut([&](int pages) { return progress(Step::LayingOut, pages, 0); })
-                 : layOut();
-    if (!document)
-        return false;
+    // The pages are drawn into the file while the next ones are laid out;
+    // once the last is laid out, what is left is the writing.
     if (!progress)
-        return document->writePdf(path);
-    const int total = document->pageCount();
-    return document->writePdf(
-        path, [&](int done) { return progress(Step::WritingPages, done, total); });
+        return report().writePdf(path);
+    return report().writePdf(path, [&](int laidOut, int written, int total) {
+        return total == 0 ? progress(Step::LayingOut, laidOut, 0)
+                          : progress(Step::WritingPages, written, total);
+    });
 }
 
 bool ShippingCheckRun::writeCsv(const QString& path, const OutputProgress& progress)

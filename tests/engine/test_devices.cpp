@@ -4,6 +4,8 @@
 
 #include "engine/Document.h"
 #include "engine/Error.h"
+#include "engine/PrintContext.h"
+#include "engine/Report.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -159,6 +162,106 @@ TEST_F(Devices, PagesSoFarAreReadableDuringTheLayout)
     EXPECT_FALSE(demo.report->generate([](const engine::Document& soFar) {
         return soFar.pageCount() < 2;
     })) << "cancelled at page 2";
+}
+
+// The report written while it is laid out (pages drawn on a second thread,
+// the page count laid over them once known) reads as the document written
+// after the whole layout, pages and counters alike; the progress hears the
+// pages laid out, then, the count known, the pages written.
+TEST_F(Devices, PdfWrittenDuringTheLayoutReadsAsTheDocumentsPdf)
+{
+    DemoReport demo(40, 12, 3);
+    engine::DocumentInfo info;
+    info.title = u"Conferência de Expedição"_s;
+    info.author = u"CONFERENTE"_s;
+    info.creator = u"Expedição"_s;
+    demo.report->setDocumentInfo(info);
+    const std::unique_ptr<engine::Document> document = demo.report->generate();
+    const int total = document->pageCount();
+    ASSERT_GT(total, 8) << "more pages than the drawing may lag behind";
+    ASSERT_TRUE(document->writePdf(path(u"after.pdf"_s)));
+
+    int lastLaidOut = 0;
+    int lastWritten = 0;
+    bool ordered = true;
+    ASSERT_TRUE(demo.report->writePdf(path(u"during.pdf"_s), [&](int laidOut, int written,
+                                                                 int count) {
+        ordered = ordered && laidOut >= lastLaidOut && written >= lastWritten &&
+                  written <= laidOut && (count == 0 || (count == total && laidOut == total));
+        lastLaidOut = laidOut;
+        lastWritten = written;
+        return true;
+    }));
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(lastLaidOut, total);
+    EXPECT_EQ(lastWritten, total);
+
+    // The time of printing is each run's own.
+    const auto text = [&](const QString& name) {
+        return run(u"pdftotext"_s, {u"-layout"_s, path(name), u"-"_s})
+            .replace(QRegularExpression(u"%1 \\d\\d:\\d\\d:\\d\\d"_s.arg(
+                         QDate::currentDate().toString(u"dd/MM/yyyy"_s))),
+                     u"dd/mm/yyyy hh:mm:ss"_s);
+    };
+    const QString expected = text(u"after.pdf"_s);
+    EXPECT_EQ(text(u"during.pdf"_s).toStdString(), expected.toStdString());
+    const QStringList pages = expected.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), total);
+    EXPECT_TRUE(pages.back().contains(u"Página %1 de %1"_s.arg(total)));
+    // The file's information and metadata packet come through the joining.
+    const auto described = [&](const QString& name) {
+        QStringList lines = run(u"pdfinfo"_s, {u"-meta"_s, path(name)}).split(u'\n');
+        lines.removeIf([](const QString& line) {
+            return line.startsWith(u"File size:"_s) || line.contains(u"Date:"_s);
+        });
+        return lines.join(u'\n');
+    };
+    EXPECT_EQ(described(u"during.pdf"_s).toStdString(), described(u"after.pdf"_s).toStdString());
+}
+
+// Cancelled or failed at any step (laying out, drawing the last pages,
+// finishing the file), the output leaves no file and an earlier one as it
+// was; no temporary file stays behind.
+TEST_F(Devices, PdfWrittenDuringTheLayoutAppearsWholeOrNotAtAll)
+{
+    DemoReport demo(40, 12, 3);
+    const int total = demo.report->generate()->pageCount();
+    QFile earlier(path(u"earlier.pdf"_s));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the report of yesterday");
+    earlier.close();
+
+    const struct
+    {
+        const char* when;
+        std::function<bool(int, int, int)> goOn;
+    } cancels[] = {
+        {"at the first page", [](int, int, int) { return false; }},
+        {"halfway through the layout",
+         [&](int laidOut, int, int) { return laidOut < total / 2; }},
+        {"while the last pages are drawn", [](int, int, int count) { return count == 0; }},
+        {"as the file is finished",
+         [&](int, int written, int) { return written < total; }},
+    };
+    for (const auto& cancel : cancels) {
+        SCOPED_TRACE(cancel.when);
+        for (const QString& name : {u"new.pdf"_s, u"earlier.pdf"_s})
+            EXPECT_FALSE(demo.report->writePdf(path(name), cancel.goOn));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"earlier.pdf"_s});
+    }
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the report of yesterday"));
+
+    EXPECT_THROW(demo.report->writePdf(path(u"missing/dir/report.pdf"_s)), engine::Error);
+    // A handler that fails halfway stops the run with its error, and the
+    // pages already drawn go with the file.
+    int details = 0;
+    demo.report->findBand(u"detail"_s)->beforePrint = [&](const engine::PrintContext&) {
+        if (++details == 200)
+            throw engine::Error(u"ORA-03113: end-of-file on communication channel"_s);
+    };
+    EXPECT_THROW(demo.report->writePdf(path(u"failed.pdf"_s)), engine::Error);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"earlier.pdf"_s});
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -468,6 +469,57 @@ TEST_F(RunContext, ARunReadsTheStateItStartedOn)
     EXPECT_EQ(during.size(), before.size());
     // The next run reads the state after the move.
     EXPECT_NE(lines(), before);
+}
+
+// The PDF file written while the report is still being laid out (pages drawn
+// on a second thread, the page count laid over them at the end) reads as the
+// one drawn after the whole layout, in both layouts of a long report, and its
+// last page counts itself.
+TEST_F(RunContext, ThePdfDrawnDuringTheLayoutReadsAsTheOneDrawnAfterIt)
+{
+    login(u"CONFERENTE"_s, 1);
+    for (const auto layout : {report::Layout::Analitico, report::Layout::Sintetico}) {
+        SCOPED_TRACE("layout " + std::to_string(int(layout)));
+        report::ReportRequest request;
+        request.company = 1.0;
+        request.layout = layout;
+        request.movement = {true, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                            QDateTime(QDate(2099, 12, 31), QTime(23, 59))};
+        request.title = report::ShippingCheckRun::defaultTitle(layout);
+        const QString pipelined = dir->filePath(u"pipelined.pdf"_s);
+        const QString oneThread = dir->filePath(u"one-thread.pdf"_s);
+        {
+            report::ShippingCheckRun run(*connection);
+            ASSERT_FALSE(run.prepare(request));
+            ASSERT_TRUE(run.writePdf(pipelined));
+        }
+        int pages = 0;
+        {
+            report::ShippingCheckRun run(*connection);
+            ASSERT_FALSE(run.prepare(request));
+            const auto document = run.layOut();
+            ASSERT_TRUE(document);
+            pages = document->pageCount();
+            ASSERT_TRUE(document->writePdf(oneThread));
+        }
+        ASSERT_GT(pages, 3);
+        const auto text = [](const QString& file) {
+            QProcess p;
+            p.start(u"pdftotext"_s, {u"-layout"_s, file, u"-"_s});
+            // The time of printing is each run's own.
+            return p.waitForFinished(120000) && p.exitCode() == 0
+                       ? QString::fromUtf8(p.readAllStandardOutput())
+                             .replace(QRegularExpression(u"\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"_s),
+                                      u"dd/mm/yyyy hh:mm"_s)
+                       : QString();
+        };
+        const QString expected = text(oneThread);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(text(pipelined).toStdString(), expected.toStdString());
+        const QStringList sheets = expected.split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(sheets.size(), pages);
+        EXPECT_TRUE(sheets.back().contains(u"Pág. %1/%1"_s.arg(pages))) << sheets.back().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the engine's API. It may change without notice.
+//
+
+#include "engine/Document_p.h"
+#include "engine/Report.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class QTemporaryFile;
+
+namespace engine {
+
+/// One report laid out and written to a PDF file on two threads: the caller's
+/// thread lays the pages out (the data sources, handlers and progress stay on
+/// it) and hands each finished page to a drawing thread through a short
+/// queue. A page counter that shows the page count ("Pág. 3/120") cannot be
+/// drawn before the last page is laid out: the drawing thread leaves it out,
+/// the caller's thread draws the counters alone into a second file once the
+/// count is known, and the two files are joined, the counters laid over
+/// their pages, into the target.
+class PdfPipeline
+{
+public:
+    PdfPipeline(Report& report, const QString& fileName, const Report::OutputProgress& progress);
+    ~PdfPipeline();
+    /// False when the progress cancelled.
+    bool run();
+
+private:
+    class Drawer;
+
+    static const Document::Private& innards(const Document& document) { return *document.d; }
+    bool pageLaidOut(const Document& document, Drawer& drawer);
+    bool drawCounters(const Document& document, QTemporaryFile& file, const Drawer& drawer);
+    bool goOn(int laidOut, int written, int total) const;
+
+    Report& report_;
+    QString fileName_;
+    Report::OutputProgress progress_;
+    std::size_t fontsSent_ = 0;
+    std::size_t imagesSent_ = 0;
+    /// Per page, the page counters left for when the count is known (the
+    /// page's display-list operations); empty for a page without.
+    std::vector<QByteArray> counters_;
+};
+
+} // namespace engine
