@@ -6,20 +6,16 @@
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
 #include "engine/PdfFile_p.h"
+#include "engine/PdfUpdate_p.h"
 
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <atomic>
@@ -27,10 +23,8 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -59,189 +53,6 @@ QRectF fullPage(const PageSetup& page, const QPaintDevice& device)
 {
     const double dpi = device.logicalDpiX();
     return {0, 0, page.width * dpi / kLengthPerInch, page.height * dpi / kLengthPerInch};
-}
-
-/// Where the last cross-reference section of the PDF file \a path starts: the
-/// number after its final "startxref".
-qint64 lastCrossReference(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(u"Cannot read %1: %2"_s.arg(path, file.errorString()));
-    const qint64 size = file.size();
-    file.seek(std::max<qint64>(0, size - 1024));
-    const QByteArray tail = file.readAll();
-    const qsizetype at = tail.lastIndexOf("startxref");
-    bool ok = false;
-    const qint64 offset =
-        at < 0 ? -1 : tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
-    if (!ok || offset <= 0 || offset >= size)
-        throw Error(u"Cannot read the cross-reference of %1"_s.arg(path));
-    return offset;
-}
-
-/// The objects new to the file that \a object reaches, each once, in the
-/// order met; objects numbered below \a firstNew are the file's own and are
-/// neither taken nor walked into.
-void collectNew(QPDFObjectHandle object, int firstNew, std::set<int>& seen,
-                std::vector<QPDFObjectHandle>& found)
-{
-    if (object.isIndirect()) {
-        if (object.getObjectID() < firstNew || !seen.insert(object.getObjectID()).second)
-            return;
-        found.push_back(object);
-    }
-    if (object.isStream()) {
-        collectNew(object.getDict(), firstNew, seen, found);
-    } else if (object.isArray()) {
-        for (const QPDFObjectHandle& item : object.aitems())
-            collectNew(item, firstNew, seen, found);
-    } else if (object.isDictionary()) {
-        for (const auto& [key, value] : object.ditems())
-            collectNew(value, firstNew, seen, found);
-    }
-}
-
-/// One object as it is written in the file body.
-QByteArray objectText(QPDFObjectHandle object)
-{
-    QByteArray text = QByteArray::number(object.getObjectID()) + ' ' +
-                      QByteArray::number(object.getGeneration()) + " obj\n";
-    if (object.isStream()) {
-        const std::shared_ptr<Buffer> data = object.getRawStreamData();
-        QPDFObjectHandle dict = object.getDict().shallowCopy();
-        dict.replaceKey("/Length", QPDFObjectHandle::newInteger(qint64(data->getSize())));
-        text += QByteArray::fromStdString(dict.unparseBinary());
-        text += "\nstream\n";
-        text.append(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
-        text += "\nendstream";
-    } else {
-        text += QByteArray::fromStdString(object.unparseResolved());
-    }
-    return text + "\nendobj\n";
-}
-
-/// Lays the page counters of \a counters over the pages of the PDF file
-/// being written to \a file (each as a form of the page of \a overlay with
-/// its number) by an incremental update appended to the file: the pages
-/// that carry a counter, their resources, the forms and their fonts are
-/// written again after the file's end, with a cross-reference of their own
-/// that points back to the file's. The pages' drawing is neither read nor
-/// written again, so the join costs the counters, not the file. False when
-/// \a goOn said stop.
-bool appendCounters(files::AtomicFile& file, const QString& overlay,
-                    const std::vector<QByteArray>& counters, const std::function<bool()>& goOn)
-{
-    const QString body = file.temporaryPath();
-    const qint64 previous = lastCrossReference(body);
-    const qint64 bodySize = QFileInfo(body).size();
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processFile(QFile::encodeName(body).constData());
-    QPDF over;
-    over.setSuppressWarnings(true);
-    over.processFile(QFile::encodeName(overlay).constData());
-    QPDFObjectHandle trailer = pdf.getTrailer();
-    const int firstNew = int(trailer.getKey("/Size").getIntValue());
-    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    std::vector<QPDFPageObjectHelper> overPages = QPDFPageDocumentHelper(over).getAllPages();
-    if (pages.size() != counters.size() || overPages.size() != counters.size())
-        throw Error(u"The page counters do not match the pages of %1"_s.arg(file.target()));
-
-    // The page's own drawing keeps its state to itself, so that the counter
-    // is placed in the page's plain coordinates; every page shares the
-    // stream that opens that state and the one that closes it and places the
-    // counter.
-    const QPDFObjectHandle keep = pdf.makeIndirectObject(QPDFObjectHandle::newStream(&pdf, "q\n"));
-    std::map<std::string, QPDFObjectHandle> placings;
-    std::vector<QPDFObjectHandle> changed;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (counters[i].isEmpty())
-            continue;
-        if (i % 256 == 0 && goOn && !goOn())
-            return false;
-        QPDFPageObjectHelper& page = pages[i];
-        const QPDFObjectHandle form = pdf.copyForeignObject(overPages[i].getFormXObjectForPage());
-        QPDFObjectHandle resources = page.getAttribute("/Resources", false);
-        resources =
-            resources.isDictionary() ? resources.shallowCopy() : QPDFObjectHandle::newDictionary();
-        QPDFObjectHandle forms = resources.getKey("/XObject");
-        forms = forms.isDictionary() ? forms.shallowCopy() : QPDFObjectHandle::newDictionary();
-        resources.replaceKey("/XObject", forms);
-        int suffix = 1;
-        const std::string name = resources.getUniqueResourceName("/Fx", suffix);
-        forms.replaceKey(name, form);
-        const std::string placed =
-            "\nQ\n" + page.placeFormXObject(form, name, page.getMediaBox().getArrayAsRectangle());
-        auto placing = placings.find(placed);
-        if (placing == placings.end())
-            placing = placings
-                          .emplace(placed, pdf.makeIndirectObject(
-                                               QPDFObjectHandle::newStream(&pdf, placed)))
-                          .first;
-        QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
-        QPDFObjectHandle drawing = QPDFObjectHandle::newArray();
-        drawing.appendItem(keep);
-        if (contents.isArray()) {
-            for (const QPDFObjectHandle& part : contents.aitems())
-                drawing.appendItem(part);
-        } else {
-            drawing.appendItem(contents);
-        }
-        drawing.appendItem(placing->second);
-        page.getObjectHandle().replaceKey("/Resources", pdf.makeIndirectObject(resources));
-        page.getObjectHandle().replaceKey("/Contents", drawing);
-        changed.push_back(page.getObjectHandle());
-    }
-
-    // The update: the changed pages and every object new to the file, then
-    // their cross-reference and a trailer that chains to the file's own.
-    std::set<int> seen;
-    std::vector<QPDFObjectHandle> written = changed;
-    for (QPDFObjectHandle page : changed) {
-        for (const auto& [key, value] : page.ditems())
-            collectNew(value, firstNew, seen, written);
-    }
-    std::map<int, std::pair<qint64, int>> offsets; // object: where it starts, its generation
-    QByteArray update = "\n";
-    qint64 at = bodySize;
-    const auto flush = [&] {
-        file.write(update);
-        at += update.size();
-        update.clear();
-    };
-    for (const QPDFObjectHandle& object : written) {
-        offsets[object.getObjectID()] = {at + update.size(), object.getGeneration()};
-        update += objectText(object);
-        if (update.size() >= 1024 * 1024) {
-            if (goOn && !goOn())
-                return false;
-            flush();
-        }
-    }
-    const qint64 crossReference = at + update.size();
-    update += "xref\n";
-    for (auto it = offsets.begin(); it != offsets.end();) {
-        auto end = it;
-        int next = it->first;
-        while (end != offsets.end() && end->first == next) {
-            ++end;
-            ++next;
-        }
-        update += QByteArray::number(it->first) + ' ' + QByteArray::number(next - it->first) + '\n';
-        for (; it != end; ++it)
-            update += QByteArray::number(it->second.first).rightJustified(10, '0') + ' ' +
-                      QByteArray::number(it->second.second).rightJustified(5, '0') + " n \n";
-    }
-    const int size = std::max(firstNew, offsets.empty() ? 0 : offsets.rbegin()->first + 1);
-    QPDFObjectHandle tail = trailer.shallowCopy();
-    tail.removeKey("/XRefStm");
-    tail.replaceKey("/Size", QPDFObjectHandle::newInteger(size));
-    tail.replaceKey("/Prev", QPDFObjectHandle::newInteger(previous));
-    update += "trailer\n" + QByteArray::fromStdString(tail.unparseBinary()) + "\nstartxref\n" +
-              QByteArray::number(crossReference) + "\n%%EOF\n";
-    flush();
-    return true;
 }
 
 } // namespace
@@ -452,17 +263,12 @@ bool PdfPipeline::run()
             body.commit();
             return true;
         }
-        try {
-            if (!appendCounters(body, overlay.fileName(), counters_,
-                                [&] { return goOn(total, total, total); }))
-                return false;
-        } catch (const files::FileError&) {
-            throw;
-        } catch (const Error&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw Error(u"Cannot write %1: %2"_s.arg(fileName_, QString::fromLocal8Bit(e.what())));
-        }
+        std::vector<bool> pagesCounted;
+        for (const QByteArray& counter : counters_)
+            pagesCounted.push_back(!counter.isEmpty());
+        if (!appendOverlay(body, overlay.fileName(), pagesCounted,
+                           [&] { return goOn(total, total, total); }))
+            return false;
         if (!goOn(total, total, total))
             return false;
         body.commit();

@@ -24,8 +24,8 @@ namespace engine {
 /// queue. A page counter that shows the page count ("Pág. 3/120") cannot be
 /// drawn before the last page is laid out: the drawing thread leaves it out,
 /// the caller's thread draws the counters alone into a second file once the
-/// count is known, and the two files are joined, the counters laid over
-/// their pages, into the target.
+/// count is known, and they are laid over their pages by an update appended
+/// to the target (see appendOverlay), so the pages are written only once.
 class PdfPipeline
 {
 public:

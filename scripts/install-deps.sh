@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev sqlite3
   unixodbc unixodbc-dev libsqliteodbc
   libxlsxwriter-dev zlib1g-dev
-  libqpdf-dev
+  qpdf
   poppler-utils fonts-liberation2 python3-openpyxl
   libzint-dev libzxing-dev zxing-cpp-tools
   qt6-multimedia-dev qt6-serialport-dev

@@ -205,6 +205,10 @@ TEST_F(Devices, PdfWrittenDuringTheLayoutReadsAsTheDocumentsPdf)
     };
     const QString expected = text(u"after.pdf"_s);
     EXPECT_EQ(text(u"during.pdf"_s).toStdString(), expected.toStdString());
+    QProcess check;
+    check.start(u"qpdf"_s, {u"--check"_s, path(u"during.pdf"_s)});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     const QStringList pages = expected.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), total);
     EXPECT_TRUE(pages.back().contains(u"Página %1 de %1"_s.arg(total)));
