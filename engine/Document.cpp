@@ -228,10 +228,13 @@ bool Document::paint(QPagedPaintDevice& device, int first, int last, const PageP
     const double dpi = device.logicalDpiX();
     const QRectF target(0, 0, d->page.width * dpi / kLengthPerInch,
                         d->page.height * dpi / kLengthPerInch);
+    // One painter for all the pages, so that what it learns of the texts
+    // on one page serves the next.
+    PagePainter pages(*d, painter, target);
     for (int page = from; page <= to; ++page) {
         if (page > from)
             device.newPage();
-        paintPage(page - 1, painter, target);
+        pages.paint(d->pages.page(page - 1), page);
         if (progress && !progress(page - from + 1)) {
             painter.end();
             return false;

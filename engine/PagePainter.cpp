@@ -5,6 +5,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,8 @@ namespace {
 /// text lays out with the same metrics on screen, in PDF and on paper: a
 /// right-aligned title that fits its box in the file fits it in the preview.
 constexpr double kUnitsPerLength = 1200.0 / kLengthPerInch;
+/// Texts whose shape is kept at most, all fonts together.
+constexpr qsizetype kShapesKept = 4096;
 } // namespace
 
 PagePainter::PagePainter(const Document::Private& document, QPainter& painter, const QRectF& target)
@@ -51,15 +54,56 @@ const QFont& PagePainter::font(quint16 id)
     return fonts_[id];
 }
 
+const PagePainter::Shape& PagePainter::shape(quint16 fontId, const QString& text)
+{
+    if (fontId >= shapes_.size())
+        shapes_.resize(std::max(doc_.fonts.size(), std::size_t(fontId) + 1));
+    QHash<QString, Shape>& shapes = shapes_[fontId];
+    const auto known = shapes.constFind(text);
+    if (known != shapes.constEnd())
+        return *known;
+    if (++shaped_ > kShapesKept) {
+        for (QHash<QString, Shape>& kept : shapes_)
+            kept.clear();
+        shaped_ = 1;
+    }
+    // Laid out as a one-line text in its box is: from the box's top-left
+    // corner, its baseline one ascent down.
+    QTextLayout layout(text, font(fontId), painter_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    Shape shape;
+    shape.runs = layout.glyphRuns();
+    shape.width = line.naturalTextWidth();
+    return *shapes.insert(text, std::move(shape));
+}
+
 // The layout fitted every text to its box: nothing is clipped, so that a
 // rounding of the device's metrics never cuts a digit in half.
-void PagePainter::drawText(const OpHeader& op, const QString& text)
+void PagePainter::drawText(const OpHeader& op, const QString& text, int fontId)
 {
-    const Qt::Alignment align = op.align == AlignRight    ? Qt::AlignRight
-                                : op.align == AlignCenter ? Qt::AlignHCenter
-                                                          : Qt::AlignLeft;
-    painter_.drawText(box(op), int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
-                      text);
+    const QRectF r = box(op);
+    // A text breaks into lines only where it says so; such a text is rare
+    // and drawn as it comes.
+    if (fontId < 0 || text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
+        const Qt::Alignment align = op.align == AlignRight    ? Qt::AlignRight
+                                    : op.align == AlignCenter ? Qt::AlignHCenter
+                                                              : Qt::AlignLeft;
+        painter_.drawText(r, int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
+                          text);
+        return;
+    }
+    const Shape& shaped = shape(quint16(fontId), text);
+    const qreal left = op.align == AlignRight    ? r.right() - shaped.width
+                       : op.align == AlignCenter ? r.left() + (r.width() - shaped.width) / 2
+                                                 : r.left();
+    for (const QGlyphRun& run : shaped.runs)
+        painter_.drawGlyphRun(QPointF(left, r.top()), run);
 }
 
 void PagePainter::drawPageCounter(OpHeader op, const QString& text, const FreeSpan& span)
@@ -102,7 +146,7 @@ void PagePainter::paint(const QByteArray& page, int pageNumber)
                 painter_.setFont(font(op.resource));
                 painter_.setPen(doc_.fonts[op.resource].color);
             }
-            drawText(op, text.toString());
+            drawText(op, text.toString(), op.resource);
             break;
         }
         case OpKind::Line: {

@@ -10,8 +10,15 @@ PageStore::PageStore(qint64 spillThreshold) : threshold_(spillThreshold) {}
 
 PageStore::~PageStore() = default;
 
+int PageStore::count() const
+{
+    const std::lock_guard lock(mutex_);
+    return int(offsets_.size()) - 1;
+}
+
 void PageStore::append(QByteArrayView page)
 {
+    const std::lock_guard lock(mutex_);
     if (file_) {
         if (file_->write(page.data(), page.size()) != page.size())
             throw Error(u"Cannot keep report pages: %1"_s.arg(file_->errorString()));
@@ -33,7 +40,8 @@ void PageStore::spill()
 
 QByteArray PageStore::page(int index) const
 {
-    if (index < 0 || index >= count())
+    const std::lock_guard lock(mutex_);
+    if (index < 0 || index >= int(offsets_.size()) - 1)
         return {};
     const qint64 from = offsets_[std::size_t(index)];
     const qint64 size = offsets_[std::size_t(index) + 1] - from;

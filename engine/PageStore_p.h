@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,8 @@ namespace engine {
 /// The finished pages of a document. Pages stay in memory until they pass
 /// spillThreshold bytes in all; from then on they live in a temporary file
 /// that is removed with the store, so that a report of thousands of pages
-/// keeps a small, bounded memory.
+/// keeps a small, bounded memory. Pages may be read on one thread while
+/// the next are appended on another.
 class PageStore
 {
 public:
@@ -26,7 +28,7 @@ public:
     ~PageStore();
 
     void append(QByteArrayView page);
-    int count() const { return int(offsets_.size()) - 1; }
+    int count() const;
     /// Page \a index (0-based). Throws engine::Error when the file fails.
     QByteArray page(int index) const;
     bool spilled() const { return file_ != nullptr; }
@@ -34,6 +36,7 @@ public:
 private:
     void spill();
 
+    mutable std::mutex mutex_;
     qint64 threshold_;
     QByteArray memory_;
     std::unique_ptr<QTemporaryFile> file_;

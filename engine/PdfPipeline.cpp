@@ -5,6 +5,7 @@
 #include "engine/Layout_p.h"
 #include "engine/PageOp_p.h"
 #include "engine/PagePainter_p.h"
+#include "engine/PageStore_p.h"
 #include "engine/PdfFile_p.h"
 #include "engine/PdfUpdate_p.h"
 
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -33,9 +35,9 @@ namespace engine {
 
 namespace {
 
-/// Pages laid out ahead of the drawing at most: enough to even out a page
-/// that takes long on one side, few enough that memory does not grow.
-constexpr std::size_t kPagesAhead = 8;
+/// Pages left to draw when the last is laid out below which the drawing
+/// thread draws them all: sharing them would cost more than it saves.
+constexpr int kPagesWorthSharing = 16;
 
 /// A copy of \a font with innards of its own, made on the thread that laid
 /// it out: the drawing thread then shares no font cache with the layout.
@@ -57,18 +59,21 @@ QRectF fullPage(const PageSetup& page, const QPaintDevice& device)
 
 } // namespace
 
-/// The drawing thread: draws the pages it is handed, in order, into the
-/// atomic file, leaving out the page counters that show the page count.
+/// The drawing thread: draws the pages laid out, in order, into the atomic
+/// file, leaving out the page counters that show the page count, up to the
+/// page where the caller's thread, done with the layout, takes over.
 class PdfPipeline::Drawer
 {
 public:
+    /// What the drawing needs of a page besides its display list, which it
+    /// reads from the document's page store.
     struct Sheet
     {
         int number = 0; ///< 1-based; 0 ends the file
-        QByteArray page;
-        bool first = false; ///< brings the page set-up and information
+        bool first = false; ///< brings the page set-up, information and store
         PageSetup setup;
         DocumentInfo info;
+        const PageStore* store = nullptr;
         std::vector<Document::Private::Font> fonts; ///< fonts new with this page
         std::vector<QImage> images;                 ///< pictures new with this page
     };
@@ -80,12 +85,12 @@ public:
         thread_.join();
     }
 
-    /// Hands \a sheet over, waiting for room; false when the drawing
-    /// stopped (failed or cancelled).
+    /// Hands \a sheet over; false when the drawing stopped (failed or
+    /// cancelled). The pages themselves wait in the page store, so the
+    /// layout never waits for the drawing.
     bool push(Sheet sheet)
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || queue_.size() < kPagesAhead; });
+        const std::lock_guard lock(mutex_);
         if (stopped_)
             return false;
         queue_.push_back(std::move(sheet));
@@ -100,7 +105,21 @@ public:
         changed_.notify_all();
     }
 
+    /// Pages drawn so far.
     int written() const { return written_.load(); }
+
+    /// The last page laid out, \a total known: the pages not yet taken are
+    /// shared, the drawing keeping the first half of them. Returns the first
+    /// page left to the caller, or 0 when the drawing keeps them all.
+    int share(int total)
+    {
+        const std::lock_guard lock(mutex_);
+        const int left = total - taken_;
+        if (left < kPagesWorthSharing)
+            return 0;
+        limit_ = taken_ + 1 + left / 2;
+        return limit_;
+    }
 
     /// Waits until the file is done or \a timeout has passed; true when done.
     bool waitDone(std::chrono::milliseconds timeout)
@@ -126,8 +145,17 @@ private:
             return std::nullopt;
         Sheet sheet = std::move(queue_.front());
         queue_.pop_front();
-        changed_.notify_all();
         return sheet;
+    }
+
+    /// Whether page \a number is still the drawing's to draw.
+    bool take(int number)
+    {
+        const std::lock_guard lock(mutex_);
+        if (number >= limit_)
+            return false;
+        taken_ = number;
+        return true;
     }
 
     void loop()
@@ -149,6 +177,7 @@ private:
         // The drawing's own copy of the document's resources: the layout
         // goes on adding to its own.
         Document::Private drawn;
+        const PageStore* store = nullptr;
         CheckedDevice device(file_);
         std::optional<QPdfWriter> writer;
         QPainter painter;
@@ -160,6 +189,7 @@ private:
             if (sheet->first) {
                 drawn.page = sheet->setup;
                 drawn.info = sheet->info;
+                store = sheet->store;
                 writer.emplace(&device);
                 setUpPdfWriter(*writer, drawn.page, drawn.info);
                 if (!painter.begin(&*writer))
@@ -173,14 +203,12 @@ private:
                 drawn.images.push_back(std::move(image));
             if (!writer)
                 throw Error(u"Cannot write %1"_s.arg(file_.target()));
-            if (sheet->number == 0)
+            if (sheet->number == 0 || !take(sheet->number))
                 break;
             if (sheet->number > 1)
                 writer->newPage();
-            pages->paint(sheet->page, sheet->number);
+            pages->paint(store ? store->page(sheet->number - 1) : QByteArray(), sheet->number);
             written_.store(sheet->number);
-            const std::lock_guard lock(mutex_);
-            changed_.notify_all();
         }
         // The writer finishes the file when its painter ends.
         painter.end();
@@ -196,6 +224,8 @@ private:
     std::deque<Sheet> queue_;
     bool stopped_ = false;
     bool done_ = false;
+    int taken_ = 0;                                  ///< the last page taken to draw
+    int limit_ = std::numeric_limits<int>::max();    ///< the first page left to the caller
     std::exception_ptr failure_;
     std::atomic<int> written_{0};
     std::thread thread_; ///< last: starts when the rest is ready
@@ -220,55 +250,91 @@ bool PdfPipeline::run()
         // A cancelled file is never committed: the atomic file takes its
         // temporary bytes with it and an earlier file stays as it was.
         files::AtomicFile body(fileName_);
+        // The drawing thread reads the pages the layout keeps: it goes
+        // first, then the document, then the layout.
+        Drawer* drawing = nullptr;
+        Layout layout(report_, [&](const Document& soFar) { return pageLaidOut(soFar, *drawing); });
+        std::unique_ptr<Document> document;
         Drawer drawer(body);
-        const std::unique_ptr<Document> document =
-            Layout(report_, [&](const Document& soFar) { return pageLaidOut(soFar, drawer); })
-                .run();
+        drawing = &drawer;
+        document = layout.run();
         if (!document) {
             drawer.stop();
             drawer.rethrow();
             return false;
         }
+        const Document::Private& d = innards(*document);
         const int total = document->pageCount();
         Drawer::Sheet end;
         if (total == 0) {
             end.first = true;
-            end.setup = innards(*document).page;
-            end.info = innards(*document).info;
+            end.setup = d.page;
+            end.info = d.info;
         }
+        const int shared = drawer.share(total);
         drawer.push(std::move(end));
 
-        // The counters are drawn here while the drawing thread catches up.
+        // The pages the drawing left to this thread, with their counters,
+        // into a file of their own; then the counters of the drawing's pages.
+        QTemporaryFile tail;
+        int tailDrawn = 0;
+        const auto written = [&] { return drawer.written() + tailDrawn; };
+        if (shared > 0) {
+            if (!tail.open())
+                throw Error(u"Cannot write %1: %2"_s.arg(fileName_, tail.errorString()));
+            {
+                QPdfWriter writer(&tail);
+                setUpPdfWriter(writer, d.page, d.info);
+                QPainter painter;
+                if (!painter.begin(&writer))
+                    throw Error(u"Cannot write %1"_s.arg(fileName_));
+                PagePainter pages(d, painter, fullPage(d.page, writer));
+                for (int number = shared; number <= total; ++number) {
+                    if (number > shared)
+                        writer.newPage();
+                    pages.paint(d.pages.page(number - 1), number);
+                    ++tailDrawn;
+                    if (!goOn(total, written(), total)) {
+                        painter.end();
+                        drawer.stop();
+                        return false;
+                    }
+                }
+                painter.end();
+            }
+            if (!tail.flush() || tail.error() != QFileDevice::NoError)
+                throw Error(u"Cannot write %1: %2"_s.arg(fileName_, tail.errorString()));
+            counters_.resize(std::size_t(shared - 1));
+        }
         const bool counted =
             std::any_of(counters_.begin(), counters_.end(), [](const QByteArray& c) {
                 return !c.isEmpty();
             });
         QTemporaryFile overlay;
-        if (counted && !drawCounters(*document, overlay, drawer)) {
+        if (counted && !drawCounters(*document, overlay, [&] {
+                return goOn(total, written(), total);
+            })) {
             drawer.stop();
             return false;
         }
         while (!drawer.waitDone(std::chrono::milliseconds(100))) {
-            if (!goOn(total, drawer.written(), total)) {
+            if (!goOn(total, written(), total)) {
                 drawer.stop();
                 return false;
             }
         }
         drawer.rethrow();
-        if (!counted) {
-            // Finishing the file takes a moment after the last page: a
-            // cancel given then still leaves no file.
-            if (!goOn(total, total, total))
+        if (counted || shared > 0) {
+            std::vector<bool> pagesCounted;
+            for (const QByteArray& counter : counters_)
+                pagesCounted.push_back(!counter.isEmpty());
+            if (!appendOverlay(body, counted ? overlay.fileName() : QString(), pagesCounted,
+                               shared > 0 ? tail.fileName() : QString(),
+                               [&] { return goOn(total, total, total); }))
                 return false;
-            body.commit();
-            return true;
         }
-        std::vector<bool> pagesCounted;
-        for (const QByteArray& counter : counters_)
-            pagesCounted.push_back(!counter.isEmpty());
-        if (!appendOverlay(body, overlay.fileName(), pagesCounted,
-                           [&] { return goOn(total, total, total); }))
-            return false;
+        // Finishing the file takes a moment after the last page: a cancel
+        // given then still leaves no file.
         if (!goOn(total, total, total))
             return false;
         body.commit();
@@ -284,11 +350,11 @@ bool PdfPipeline::pageLaidOut(const Document& document, Drawer& drawer)
     const int number = d.pages.count();
     Drawer::Sheet sheet;
     sheet.number = number;
-    sheet.page = d.pages.page(number - 1);
     if (number == 1) {
         sheet.first = true;
         sheet.setup = d.page;
         sheet.info = d.info;
+        sheet.store = &d.pages;
     }
     for (; fontsSent_ < d.fonts.size(); ++fontsSent_)
         sheet.fonts.push_back({ownCopy(d.fonts[fontsSent_].font), d.fonts[fontsSent_].color});
@@ -296,8 +362,9 @@ bool PdfPipeline::pageLaidOut(const Document& document, Drawer& drawer)
         sheet.images.push_back(d.images[imagesSent_].copy());
 
     // The counters this page leaves for later, as display-list operations.
+    const QByteArray page = d.pages.page(number - 1);
     PageBuffer later;
-    OpReader reader(sheet.page);
+    OpReader reader(page);
     OpHeader op;
     QStringView text;
     FreeSpan span;
@@ -312,13 +379,13 @@ bool PdfPipeline::pageLaidOut(const Document& document, Drawer& drawer)
     return goOn(number, drawer.written(), 0);
 }
 
-// The page counters alone, one page of the file per page of the report, at
-// the places the layout gave them.
+// The page counters alone, one page of the file per page the drawing thread
+// drew, at the places the layout gave them.
 bool PdfPipeline::drawCounters(const Document& document, QTemporaryFile& file,
-                               const Drawer& drawer)
+                               const std::function<bool()>& goOn)
 {
     const Document::Private& d = innards(document);
-    const int total = int(counters_.size());
+    const int pages = int(counters_.size());
     if (!file.open())
         throw Error(u"Cannot write %1: %2"_s.arg(fileName_, file.errorString()));
     {
@@ -327,13 +394,12 @@ bool PdfPipeline::drawCounters(const Document& document, QTemporaryFile& file,
         QPainter painter;
         if (!painter.begin(&writer))
             throw Error(u"Cannot write %1"_s.arg(fileName_));
-        PagePainter pages(d, painter, fullPage(d.page, writer));
-        pages.setPageCount(total);
-        for (int i = 0; i < total; ++i) {
+        PagePainter counters(d, painter, fullPage(d.page, writer));
+        for (int i = 0; i < pages; ++i) {
             if (i > 0)
                 writer.newPage();
-            pages.paint(counters_[std::size_t(i)], i + 1);
-            if (!goOn(total, drawer.written(), total)) {
+            counters.paint(counters_[std::size_t(i)], i + 1);
+            if (!goOn()) {
                 painter.end();
                 return false;
             }

@@ -12,20 +12,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QTemporaryFile;
 
 namespace engine {
 
-/// One report laid out and written to a PDF file on two threads: the caller's
+/// One report laid out and written to a PDF file on both cores: the caller's
 /// thread lays the pages out (the data sources, handlers and progress stay on
-/// it) and hands each finished page to a drawing thread through a short
-/// queue. A page counter that shows the page count ("Pág. 3/120") cannot be
-/// drawn before the last page is laid out: the drawing thread leaves it out,
-/// the caller's thread draws the counters alone into a second file once the
-/// count is known, and they are laid over their pages by an update appended
-/// to the target (see appendOverlay), so the pages are written only once.
+/// it) and a drawing thread draws each finished page into the file, reading
+/// it from the document's page store. A page counter that shows the page
+/// count ("Pág. 3/120") cannot be drawn before the last page is laid out: the
+/// drawing thread leaves it out. Once the last page is laid out, the pages
+/// not yet drawn are shared: the caller's thread draws the second half of
+/// them, counters and all, into a file of its own, then the counters of the
+/// drawing thread's pages into another; both are joined to the target by an
+/// update appended to it (see appendOverlay), so no page is written twice.
 class PdfPipeline
 {
 public:
@@ -39,7 +42,8 @@ private:
 
     static const Document::Private& innards(const Document& document) { return *document.d; }
     bool pageLaidOut(const Document& document, Drawer& drawer);
-    bool drawCounters(const Document& document, QTemporaryFile& file, const Drawer& drawer);
+    bool drawCounters(const Document& document, QTemporaryFile& file,
+                      const std::function<bool()>& goOn);
     bool goOn(int laidOut, int written, int total) const;
 
     Report& report_;

@@ -432,27 +432,21 @@ PdfValue dictionary()
     return value;
 }
 
-} // namespace
-
-bool appendOverlay(files::AtomicFile& file, const QString& overlay,
-                   const std::vector<bool>& counted, const std::function<bool()>& goOn)
+/// Copies objects of another file into the update, each once, numbered after
+/// the file's own; what they refer to comes along.
+class Copier
 {
-    PdfObjectReader body(file.temporaryPath(), file.target());
-    PdfObjectReader over(overlay, file.target());
-    const std::vector<int> pages = body.pages();
-    const std::vector<int> overPages = over.pages();
-    if (pages.size() != counted.size() || overPages.size() != counted.size())
-        throw Error(u"The page counters do not match the pages of %1"_s.arg(file.target()));
-    const PdfValue* size = body.trailer().find("/Size");
-    int next = size ? size->atom.toInt() : 0;
-    if (next <= 0)
-        throw Error(u"Cannot read the PDF structure of %1"_s.arg(file.target()));
+public:
+    Copier(PdfObjectReader& from, UpdateWriter& update, int& next)
+        : from_(from), update_(update), next_(next)
+    {
+    }
 
-    UpdateWriter update(file, body.size());
-    // The overlay's objects that its pages share (the counter's font, its
-    // colour space) are copied once, numbered after the file's own.
-    std::map<int, int> copied;
-    std::function<PdfValue(const PdfValue&)> copy = [&](const PdfValue& value) -> PdfValue {
+    /// \a object of the other file is \a number of this one: not copied.
+    void same(int object, int number) { copied_[object] = number; }
+
+    PdfValue copy(const PdfValue& value)
+    {
         PdfValue result = value;
         switch (value.kind) {
         case PdfValue::Kind::Atom:
@@ -466,91 +460,159 @@ bool appendOverlay(files::AtomicFile& file, const QString& overlay,
                 item = copy(item);
             break;
         case PdfValue::Kind::Reference: {
-            const auto known = copied.find(value.object);
-            if (known != copied.end())
+            const auto known = copied_.find(value.object);
+            if (known != copied_.end())
                 return PdfValue::reference(known->second);
-            const int number = next++;
-            copied.emplace(value.object, number);
-            PdfObjectReader::Object object = over.object(value.object);
+            const int number = next_++;
+            copied_.emplace(value.object, number);
+            PdfObjectReader::Object object = from_.object(value.object);
             if (object.stream) {
                 // Its length is written with its bytes, not copied.
-                std::erase_if(object.value.keys, [](const auto& key) { return key.first == "/Length"; });
-                update.putStream(number, copy(object.value), object.data);
+                std::erase_if(object.value.keys,
+                              [](const auto& key) { return key.first == "/Length"; });
+                update_.putStream(number, copy(object.value), object.data);
             } else {
-                update.put(number, 0, copy(object.value).text());
+                update_.put(number, 0, copy(object.value).text());
             }
             return PdfValue::reference(number);
         }
         }
         return result;
-    };
+    }
 
-    // The page's own drawing keeps its state to itself, so that the counter
-    // is drawn in the page's plain coordinates; every page shares the stream
-    // that opens that state, and the one that closes it and draws the counter.
-    const int keep = next++;
-    update.putStream(keep, dictionary(), "q\n");
-    std::map<QByteArray, int> placings;
+private:
+    PdfObjectReader& from_;
+    UpdateWriter& update_;
+    int& next_;
+    std::map<int, int> copied_;
+};
 
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!counted[i])
-            continue;
-        if (i % 256 == 0 && goOn && !goOn())
-            return false;
-        PdfObjectReader::Object page = body.object(pages[i]);
-        const PdfObjectReader::Object counter = over.object(overPages[i]);
-        const PdfValue* type = page.value.find("/Type");
-        const PdfValue* contents = page.value.find("/Contents");
-        const PdfValue* box = counter.value.find("/MediaBox");
-        const PdfValue* counterContents = counter.value.find("/Contents");
-        if (!type || type->atom != "/Page" || !contents || !box || !counterContents ||
-            counterContents->kind != PdfValue::Kind::Reference)
+int pageTreeNode(PdfObjectReader& reader, const QString& target)
+{
+    const PdfValue* root = reader.trailer().find("/Root");
+    const PdfValue* node = root ? reader.resolved(*root).find("/Pages") : nullptr;
+    if (!node || node->kind != PdfValue::Kind::Reference)
+        throw Error(u"Cannot read the PDF structure of %1"_s.arg(target));
+    return node->object;
+}
+
+} // namespace
+
+bool appendOverlay(files::AtomicFile& file, const QString& overlay,
+                   const std::vector<bool>& counted, const QString& tail,
+                   const std::function<bool()>& goOn)
+{
+    PdfObjectReader body(file.temporaryPath(), file.target());
+    const std::vector<int> pages = body.pages();
+    if (pages.size() != counted.size())
+        throw Error(u"The page counters do not match the pages of %1"_s.arg(file.target()));
+    const PdfValue* size = body.trailer().find("/Size");
+    int next = size ? size->atom.toInt() : 0;
+    if (next <= 0)
+        throw Error(u"Cannot read the PDF structure of %1"_s.arg(file.target()));
+    UpdateWriter update(file, body.size());
+
+    if (!overlay.isEmpty()) {
+        PdfObjectReader over(overlay, file.target());
+        const std::vector<int> overPages = over.pages();
+        if (overPages.size() != counted.size())
+            throw Error(u"The page counters do not match the pages of %1"_s.arg(file.target()));
+        // The overlay's objects that its pages share (the counter's font,
+        // its colour space) are copied once.
+        Copier copier(over, update, next);
+
+        // The page's own drawing keeps its state to itself, so that the
+        // counter is drawn in the page's plain coordinates; every page shares
+        // the stream that opens that state, and the one that closes it and
+        // draws the counter.
+        const int keep = next++;
+        update.putStream(keep, dictionary(), "q\n");
+        std::map<QByteArray, int> placings;
+
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!counted[i])
+                continue;
+            if (i % 256 == 0 && goOn && !goOn())
+                return false;
+            PdfObjectReader::Object page = body.object(pages[i]);
+            const PdfObjectReader::Object counter = over.object(overPages[i]);
+            const PdfValue* type = page.value.find("/Type");
+            const PdfValue* contents = page.value.find("/Contents");
+            const PdfValue* box = counter.value.find("/MediaBox");
+            const PdfValue* counterContents = counter.value.find("/Contents");
+            if (!type || type->atom != "/Page" || !contents || !box || !counterContents ||
+                counterContents->kind != PdfValue::Kind::Reference)
+                throw Error(u"Cannot read the PDF structure of %1"_s.arg(file.target()));
+
+            // The counter's page as a form: its drawing as it is stored.
+            const PdfObjectReader::Object drawing = over.object(counterContents->object);
+            PdfValue form = dictionary();
+            form.set("/Type", PdfValue::name("/XObject"));
+            form.set("/Subtype", PdfValue::name("/Form"));
+            form.set("/BBox", copier.copy(over.resolved(*box)));
+            if (const PdfValue* resources = counter.value.find("/Resources"))
+                form.set("/Resources", copier.copy(*resources));
+            for (const char* key : {"/Filter", "/DecodeParms"}) {
+                if (const PdfValue* value = drawing.value.find(key))
+                    form.set(key, copier.copy(*value));
+            }
+            const int formNumber = next++;
+            update.putStream(formNumber, form, drawing.data);
+
+            // The page's resources name the form too.
+            const PdfValue* ownResources = page.value.find("/Resources");
+            PdfValue resources = ownResources ? body.resolved(*ownResources) : dictionary();
+            const PdfValue* ownForms = resources.find("/XObject");
+            PdfValue forms = ownForms ? body.resolved(*ownForms) : dictionary();
+            QByteArray name = "/Pg";
+            for (int suffix = 2; forms.find(name); ++suffix)
+                name = "/Pg" + QByteArray::number(suffix);
+            forms.set(name, PdfValue::reference(formNumber));
+            resources.set("/XObject", forms);
+            const int resourcesNumber = next++;
+            update.put(resourcesNumber, 0, resources.text());
+
+            auto placing = placings.find(name);
+            if (placing == placings.end()) {
+                placing = placings.emplace(name, next++).first;
+                update.putStream(placing->second, dictionary(), "\nQ\n" + name + " Do\n");
+            }
+            PdfValue parts;
+            parts.kind = PdfValue::Kind::Array;
+            parts.items.push_back(PdfValue::reference(keep));
+            if (contents->kind == PdfValue::Kind::Array)
+                parts.items.insert(parts.items.end(), contents->items.begin(),
+                                   contents->items.end());
+            else
+                parts.items.push_back(*contents);
+            parts.items.push_back(PdfValue::reference(placing->second));
+            page.value.set("/Resources", PdfValue::reference(resourcesNumber));
+            page.value.set("/Contents", parts);
+            update.put(pages[i], 0, page.value.text());
+        }
+    }
+
+    if (!tail.isEmpty()) {
+        // The tail's pages, with all they use, hang from the file's own page
+        // tree node, which is written again with them.
+        PdfObjectReader after(tail, file.target());
+        const int node = pageTreeNode(body, file.target());
+        Copier copier(after, update, next);
+        copier.same(pageTreeNode(after, file.target()), node);
+        PdfObjectReader::Object tree = body.object(node);
+        const PdfValue* kids = tree.value.find("/Kids");
+        if (!kids)
             throw Error(u"Cannot read the PDF structure of %1"_s.arg(file.target()));
-
-        // The counter's page as a form: its drawing as it is stored.
-        const PdfObjectReader::Object drawing = over.object(counterContents->object);
-        PdfValue form = dictionary();
-        form.set("/Type", PdfValue::name("/XObject"));
-        form.set("/Subtype", PdfValue::name("/Form"));
-        form.set("/BBox", copy(over.resolved(*box)));
-        if (const PdfValue* resources = counter.value.find("/Resources"))
-            form.set("/Resources", copy(*resources));
-        for (const char* key : {"/Filter", "/DecodeParms"}) {
-            if (const PdfValue* value = drawing.value.find(key))
-                form.set(key, copy(*value));
+        PdfValue allKids = body.resolved(*kids);
+        const std::vector<int> tailPages = after.pages();
+        for (std::size_t i = 0; i < tailPages.size(); ++i) {
+            if (i % 64 == 0 && goOn && !goOn())
+                return false;
+            allKids.items.push_back(copier.copy(PdfValue::reference(tailPages[i])));
         }
-        const int formNumber = next++;
-        update.putStream(formNumber, form, drawing.data);
-
-        // The page's resources name the form too.
-        const PdfValue* ownResources = page.value.find("/Resources");
-        PdfValue resources = ownResources ? body.resolved(*ownResources) : dictionary();
-        const PdfValue* ownForms = resources.find("/XObject");
-        PdfValue forms = ownForms ? body.resolved(*ownForms) : dictionary();
-        QByteArray name = "/Pg";
-        for (int suffix = 2; forms.find(name); ++suffix)
-            name = "/Pg" + QByteArray::number(suffix);
-        forms.set(name, PdfValue::reference(formNumber));
-        resources.set("/XObject", forms);
-        const int resourcesNumber = next++;
-        update.put(resourcesNumber, 0, resources.text());
-
-        auto placing = placings.find(name);
-        if (placing == placings.end()) {
-            placing = placings.emplace(name, next++).first;
-            update.putStream(placing->second, dictionary(), "\nQ\n" + name + " Do\n");
-        }
-        PdfValue parts;
-        parts.kind = PdfValue::Kind::Array;
-        parts.items.push_back(PdfValue::reference(keep));
-        if (contents->kind == PdfValue::Kind::Array)
-            parts.items.insert(parts.items.end(), contents->items.begin(), contents->items.end());
-        else
-            parts.items.push_back(*contents);
-        parts.items.push_back(PdfValue::reference(placing->second));
-        page.value.set("/Resources", PdfValue::reference(resourcesNumber));
-        page.value.set("/Contents", parts);
-        update.put(pages[i], 0, page.value.text());
+        tree.value.set("/Kids", allKids);
+        tree.value.set("/Count", PdfValue::number(qint64(allKids.items.size())));
+        update.put(node, 0, tree.value.text());
     }
     update.finish(body.trailer(), body.crossReference(), next);
     return true;

@@ -83,13 +83,15 @@ private:
     std::vector<qint64> offsets_; ///< by object number; -1 when free
 };
 
-/// Lays the page counters drawn on the pages of the PDF file \a overlay over
-/// the pages of the file being written to \a file, by an incremental update
-/// appended to it: each page that carries a counter (\a counted) gains the
-/// drawing of its overlay page as a form, placed over its own drawing. The
-/// pages' drawing is neither read nor written again, so the join costs the
-/// counters, not the file. False when \a goOn said stop.
+/// Finishes the PDF file being written to \a file by an incremental update
+/// appended to it. Each page that carries a counter (\a counted, one per
+/// page of the file) gains the drawing of its page of the PDF file
+/// \a overlay as a form, placed over its own drawing; then the pages of the
+/// PDF file \a tail, when given, follow the file's own. The file's pages are
+/// neither read nor written again, so the join costs the counters and the
+/// tail, not the file. False when \a goOn said stop.
 ENGINE_EXPORT bool appendOverlay(files::AtomicFile& file, const QString& overlay,
-                   const std::vector<bool>& counted, const std::function<bool()>& goOn);
+                                 const std::vector<bool>& counted, const QString& tail,
+                                 const std::function<bool()>& goOn);
 
 } // namespace engine

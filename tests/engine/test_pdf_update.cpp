@@ -79,7 +79,7 @@ TEST_F(PdfUpdate, CountersLandOnTheirPagesOnly)
                        false);
         }
         file.write(bytes);
-        ASSERT_TRUE(engine::appendOverlay(file, counters, {true, false, true}, {}));
+        ASSERT_TRUE(engine::appendOverlay(file, counters, {true, false, true}, QString(), {}));
         file.commit();
     }
     int status = -1;
