@@ -111,6 +111,43 @@ TEST_F(PdfUpdate, CountersLandOnTheirPagesOnly)
         << "the page's state kept, its drawing, the counter";
 }
 
+// The pages the second thread drew, counters and all, follow the drawing
+// thread's pages, whose counters are laid over them: one file of pages in
+// order that qpdf finds sound.
+TEST_F(PdfUpdate, PagesOfASecondFileFollowTheFilesOwn)
+{
+    const QString counters = overlay({u"Pág. 1/4"_s, u"Pág. 2/4"_s});
+    QFile second(path(u"tail.pdf"_s));
+    ASSERT_TRUE(second.open(QIODevice::WriteOnly));
+    writePages(second, {u"Romaneio 40003 Pág. 3/4"_s, u"Romaneio 40004 Pág. 4/4"_s}, false);
+    second.close();
+    const QString target = path(u"report.pdf"_s);
+    {
+        files::AtomicFile file(target);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            writePages(buffer, {u"Romaneio 40001"_s, u"Romaneio 40002"_s}, false);
+        }
+        file.write(bytes);
+        ASSERT_TRUE(engine::appendOverlay(file, counters, {true, true}, second.fileName(), {}));
+        file.commit();
+    }
+    int status = -1;
+    const QString check = run(u"qpdf"_s, {u"--check"_s, target}, &status);
+    EXPECT_EQ(status, 0) << check.toStdString();
+    EXPECT_FALSE(check.contains(u"WARNING"_s)) << check.toStdString();
+    const QStringList pages =
+        run(u"pdftotext"_s, {target, u"-"_s}).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(pages[i].contains(u"Romaneio 4000%1"_s.arg(i + 1))) << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(u"Pág. %1/4"_s.arg(i + 1))) << pages[i].toStdString();
+    }
+    EXPECT_EQ(run(u"qpdf"_s, {u"--show-npages"_s, target}).trimmed(), u"4"_s);
+}
+
 // Files that are not what our writer makes are refused with the file's
 // name, never read past their end.
 TEST_F(PdfUpdate, DamagedFilesAreRefused)
