@@ -349,7 +349,8 @@ std::vector<int> PdfObjectReader::pages()
     if (!kids)
         fail();
     std::vector<int> pages;
-    for (const PdfValue& kid : resolved(*kids).items) {
+    const PdfValue list = resolved(*kids);
+    for (const PdfValue& kid : list.items) {
         if (kid.kind != PdfValue::Kind::Reference)
             fail();
         pages.push_back(kid.object);
@@ -490,7 +491,8 @@ private:
 int pageTreeNode(PdfObjectReader& reader, const QString& target)
 {
     const PdfValue* root = reader.trailer().find("/Root");
-    const PdfValue* node = root ? reader.resolved(*root).find("/Pages") : nullptr;
+    const PdfValue catalog = root ? reader.resolved(*root) : PdfValue();
+    const PdfValue* node = catalog.find("/Pages");
     if (!node || node->kind != PdfValue::Kind::Reference)
         throw Error(u"Cannot read the PDF structure of %1"_s.arg(target));
     return node->object;
