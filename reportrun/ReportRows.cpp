@@ -17,6 +17,16 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
                        const Statement& whole)
     : filters_(filters), regionMode_(regionMode), query_(connection)
 {
+    if (ReportQueryAssembly::readsByLine(filters_)) {
+        spanLines(connection);
+        if (lineSpans_.empty()) {
+            whole.applyTo(query_);
+            query_.open();
+        } else {
+            openFrom(0);
+        }
+        return;
+    }
     if (!ReportQueryAssembly::readsByOrder(filters_)) {
         whole.applyTo(query_);
         query_.open();
@@ -45,9 +55,58 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
 
 ReportRows::~ReportRows() = default;
 
+// One span per line, in the report's order; the first line's products in
+// spans of 1, 8, 64, then 256 products, the product without a code, which
+// sorts last, with the last of them. A line without a code sorts last and is
+// read whole, as is a first line whose products are not known by code.
+void ReportRows::spanLines(db::Connection& connection)
+{
+    db::Query lines(connection);
+    ReportQueryAssembly::productLines(filters_).applyTo(lines);
+    for (lines.open(); !lines.eof(); lines.next()) {
+        ReportQueryAssembly::LineSpan whole;
+        whole.line = lines.value(0);
+        lineSpans_.push_back(whole);
+    }
+    if (lineSpans_.empty() || lineSpans_.front().line.isNull())
+        return;
+    std::vector<QString> keys;
+    {
+        db::Query products(connection);
+        ReportQueryAssembly::productKeys(filters_, lineSpans_.front().line).applyTo(products);
+        for (products.open(); !products.eof(); products.next())
+            keys.push_back(products.value(0).toString());
+    }
+    if (keys.empty())
+        return;
+    std::vector<ReportQueryAssembly::LineSpan> first;
+    std::size_t size = 1;
+    for (std::size_t i = 0; i < keys.size(); i += size, size = std::min(8 * size, kLargestSpan)) {
+        ReportQueryAssembly::LineSpan span;
+        span.line = lineSpans_.front().line;
+        span.someProducts = true;
+        span.products.assign(keys.begin() + std::ptrdiff_t(i),
+                             keys.begin() + std::ptrdiff_t(std::min(i + size, keys.size())));
+        first.push_back(std::move(span));
+    }
+    first.back().productWithoutCode = true;
+    lineSpans_.erase(lineSpans_.begin());
+    lineSpans_.insert(lineSpans_.begin(), first.begin(), first.end());
+}
+
 // The first span with rows, from \a span on; past the last one the rows end.
 void ReportRows::openFrom(std::size_t span)
 {
+    if (!lineSpans_.empty()) {
+        for (span_ = span; span_ < lineSpans_.size(); ++span_) {
+            ReportQueryAssembly::reportStatement(filters_, regionMode_, lineSpans_[span_])
+                .applyTo(query_);
+            query_.open();
+            if (!query_.eof())
+                return;
+        }
+        return;
+    }
     for (span_ = span; span_ < spans_.size(); ++span_) {
         const auto& [from, to] = spans_[span_];
         if (ReportQueryAssembly::ordersAsText(filters_))
@@ -68,6 +127,8 @@ void ReportRows::openFrom(std::size_t span)
 
 int ReportRows::spanCount() const
 {
+    if (!lineSpans_.empty())
+        return int(lineSpans_.size());
     return spans_.empty() ? 1 : int(spans_.size());
 }
 
@@ -109,7 +170,7 @@ void ReportRows::first()
     if (!moved_)
         return;
     moved_ = false;
-    if (spans_.empty())
+    if (spans_.empty() && lineSpans_.empty())
         query_.first();
     else
         openFrom(0);
@@ -121,7 +182,7 @@ void ReportRows::next()
         return;
     moved_ = true;
     query_.next();
-    if (query_.eof() && !spans_.empty())
+    if (query_.eof() && (!spans_.empty() || !lineSpans_.empty()))
         openFrom(span_ + 1);
 }
 
