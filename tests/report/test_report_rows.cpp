@@ -169,57 +169,57 @@ TEST_F(ReportRows, SpansGiveTheWholeReportInItsOrder)
     cases.push_back({"synthetic layout by order with traceability", synthetic, true});
 
     for (const bool regionMode : {true, false}) {
-    for (Case c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (regionMode ? ", by region" : ", by team"));
-        c.filters.company = regionMode ? 1.0 : 2.0;
-        if (c.filters.order.on) {
-            report::ReportRequest all = c.filters;
-            all.order = {};
-            c.filters.order.code = read(*connection, report::ReportQueryAssembly::reportStatement(
-                                                         all, regionMode))
-                                       .first()
-                                       .section(u'|', 11, 11)
-                                       .toLongLong();
-        }
-        const report::Statement whole =
-            report::ReportQueryAssembly::reportStatement(c.filters, regionMode);
-        report::ReportRows rows(*connection, c.filters, regionMode, whole);
-        if (c.spans)
-            EXPECT_GE(rows.spanCount(), 3) << "the plant's orders or lines fit in fewer spans";
-        else
-            EXPECT_EQ(rows.spanCount(), 1);
-        const QStringList expected = read(*connection, whole);
-        ASSERT_GT(expected.size(), c.filters.order.on ? 0 : 100);
-        if (c.filters.synthetic() && c.filters.breakBy == 0 && !c.filters.order.on) {
-            // The break's key: lines as text, the line without a code last,
-            // and a product without a code in the first line.
-            QStringList lines;
-            for (const QString& l : expected)
-                lines << l.section(u'|', 14, 14);
-            EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end() - lines.count(u"<null>"_s)));
-            if (!c.filters.productLines.on) {
-                EXPECT_EQ(lines.last(), u"<null>"_s);
-                EXPECT_TRUE(expected.first().section(u'|', 0, 0) != u"<null>"_s);
-                EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const QString& l) {
-                    return l.section(u'|', 0, 0) == u"<null>"_s;
-                })) << "no product without a code";
+        for (Case c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (regionMode ? ", by region" : ", by team"));
+            c.filters.company = regionMode ? 1.0 : 2.0;
+            if (c.filters.order.on) {
+                report::ReportRequest all = c.filters;
+                all.order = {};
+                c.filters.order.code =
+                    read(*connection, report::ReportQueryAssembly::reportStatement(all, regionMode))
+                        .first()
+                        .section(u'|', 11, 11)
+                        .toLongLong();
             }
+            const report::Statement whole =
+                report::ReportQueryAssembly::reportStatement(c.filters, regionMode);
+            report::ReportRows rows(*connection, c.filters, regionMode, whole);
+            if (c.spans)
+                EXPECT_GE(rows.spanCount(), 3) << "the plant's orders or lines fit in fewer spans";
+            else
+                EXPECT_EQ(rows.spanCount(), 1);
+            const QStringList expected = read(*connection, whole);
+            ASSERT_GT(expected.size(), c.filters.order.on ? 0 : 100);
+            if (c.filters.synthetic() && c.filters.breakBy == 0 && !c.filters.order.on) {
+                // The break's key: lines as text, the line without a code last,
+                // and a product without a code in the first line.
+                QStringList lines;
+                for (const QString& l : expected)
+                    lines << l.section(u'|', 14, 14);
+                EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end() - lines.count(u"<null>"_s)));
+                if (!c.filters.productLines.on) {
+                    EXPECT_EQ(lines.last(), u"<null>"_s);
+                    EXPECT_TRUE(expected.first().section(u'|', 0, 0) != u"<null>"_s);
+                    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const QString& l) {
+                        return l.section(u'|', 0, 0) == u"<null>"_s;
+                    })) << "no product without a code";
+                }
+            }
+            if (c.filters.synthetic() && c.filters.breakBy == 1) {
+                // The break's key: orders as text, which the plant's numbers
+                // tell apart from their numeric order.
+                QStringList keys;
+                for (const QString& l : expected)
+                    keys << l.section(u'|', 14, 14);
+                EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+                EXPECT_FALSE(std::is_sorted(
+                    keys.begin(), keys.end(),
+                    [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); }))
+                    << "the orders as text are in their numeric order";
+            }
+            EXPECT_EQ(difference(read(rows), expected).toStdString(), "");
+            EXPECT_EQ(difference(read(rows), expected).toStdString(), "") << "after a rewind";
         }
-        if (c.filters.synthetic() && c.filters.breakBy == 1) {
-            // The break's key: orders as text, which the plant's numbers
-            // tell apart from their numeric order.
-            QStringList keys;
-            for (const QString& l : expected)
-                keys << l.section(u'|', 14, 14);
-            EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-            EXPECT_FALSE(std::is_sorted(keys.begin(), keys.end(), [](const QString& a,
-                                                                     const QString& b) {
-                return a.toDouble() < b.toDouble();
-            })) << "the orders as text are in their numeric order";
-        }
-        EXPECT_EQ(difference(read(rows), expected).toStdString(), "");
-        EXPECT_EQ(difference(read(rows), expected).toStdString(), "") << "after a rewind";
-    }
     }
 }
 
