@@ -599,12 +599,19 @@ Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, boo
                                                const LineSpan& span)
 {
     return reportStatement(filters, regionMode, [&](Statement& statement) {
-        if (span.line.isNull()) {
-            statement.addLine(u"  AND LIN.CODIGO_LINHA IS NULL"_s);
-        } else {
-            statement.addLine(u"  AND LIN.CODIGO_LINHA = :SPAN_LINHA"_s);
-            statement.bind(u"SPAN_LINHA"_s, span.line);
+        QStringList lines;
+        for (std::size_t i = 0; i < span.lines.size(); ++i) {
+            const QString name = u"SPAN_LINHA_%1"_s.arg(i + 1);
+            lines << u':' + name;
+            statement.bind(name, span.lines[i]);
         }
+        QStringList terms;
+        if (!lines.isEmpty())
+            terms << u"LIN.CODIGO_LINHA IN ("_s + lines.join(u", "_s) + u')';
+        if (span.lineWithoutCode)
+            terms << u"LIN.CODIGO_LINHA IS NULL"_s;
+        statement.addLine(u"  AND ("_s + (terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s)) +
+                          u')');
         if (!span.someProducts)
             return;
         QStringList names;
@@ -622,10 +629,14 @@ Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, boo
                 terms << key + u" IS NULL"_s;
             return terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s);
         };
-        // The ordered product's code narrows the items before their boxes
-        // are read, when it is the code the row shows.
+        // The code the row shows narrows the rows early: the ordered
+        // product's before the item's boxes are read, the shipped product's
+        // as each box is read, before anything is looked up for it.
         statement.addLine(u"  AND (PRM.EXIBE_PROD_EXPEDICAO = 1 OR "_s +
                           either(u"PRD_PED.CODIGO_PRODUTO"_s) + u')');
+        statement.addLine(u"  AND (NVL(PRM.EXIBE_PROD_EXPEDICAO,0) <> 1 OR IPL.SEQUENCIAL_PRODUTO IN"_s);
+        statement.addLine(u"       (SELECT PRD_SPAN.SEQUENCIAL_PRODUTO FROM ZETRA_VEN.PRODUTO PRD_SPAN"_s);
+        statement.addLine(u"         WHERE "_s + either(u"PRD_SPAN.CODIGO_PRODUTO"_s) + u"))"_s);
         statement.addLine(u"  AND ("_s + either(productCode) + u')');
     });
 }

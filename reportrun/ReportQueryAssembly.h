@@ -102,13 +102,14 @@ public:
     /// Products without a code are left out.
     static Statement productKeys(const ReportRequest& filters, const db::Value& line);
     /// A span of the synthetic layout broken by product line: the rows of
-    /// one line (\a line; null, the line without a code) and, when
-    /// \a someProducts, only those whose product's key is among \a products
-    /// (productKeys()), and those of a product without a code when
-    /// \a productWithoutCode.
+    /// the lines coded \a lines, and of the line without a code when
+    /// \a lineWithoutCode; when \a someProducts (one line), only those whose
+    /// product's key is among \a products (productKeys()), and those of a
+    /// product without a code when \a productWithoutCode.
     struct LineSpan
     {
-        db::Value line;
+        std::vector<db::Value> lines;
+        bool lineWithoutCode = false;
         bool someProducts = false;
         std::vector<QString> products;
         bool productWithoutCode = false;

@@ -55,43 +55,57 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
 
 ReportRows::~ReportRows() = default;
 
-// One span per line, in the report's order; the first line's products in
-// spans of 1, 8, 64, then 256 products, the product without a code, which
-// sorts last, with the last of them. A line without a code sorts last and is
-// read whole, as is a first line whose products are not known by code.
+// The lines in the report's order, in spans of 1, 2, 4 lines and so on up to
+// 256, the line without a code, which sorts last, with the last of them; but
+// first the first line's products, in spans of 1, 8, 64, then 256 products,
+// the product without a code, which sorts last, with the last of them. A
+// first line without a code, or whose products are not known by code, is
+// read whole.
 void ReportRows::spanLines(db::Connection& connection)
 {
-    db::Query lines(connection);
-    ReportQueryAssembly::productLines(filters_).applyTo(lines);
-    for (lines.open(); !lines.eof(); lines.next()) {
-        ReportQueryAssembly::LineSpan whole;
-        whole.line = lines.value(0);
-        lineSpans_.push_back(whole);
-    }
-    if (lineSpans_.empty() || lineSpans_.front().line.isNull())
-        return;
-    std::vector<QString> keys;
+    std::vector<db::Value> lines;
+    bool lineWithoutCode = false;
     {
+        db::Query q(connection);
+        ReportQueryAssembly::productLines(filters_).applyTo(q);
+        for (q.open(); !q.eof(); q.next()) {
+            if (q.value(0).isNull())
+                lineWithoutCode = true;
+            else
+                lines.push_back(q.value(0));
+        }
+    }
+    std::vector<QString> keys;
+    if (!lines.empty()) {
         db::Query products(connection);
-        ReportQueryAssembly::productKeys(filters_, lineSpans_.front().line).applyTo(products);
+        ReportQueryAssembly::productKeys(filters_, lines.front()).applyTo(products);
         for (products.open(); !products.eof(); products.next())
             keys.push_back(products.value(0).toString());
     }
-    if (keys.empty())
-        return;
-    std::vector<ReportQueryAssembly::LineSpan> first;
+    std::size_t next = 0; // the first line not in a span yet
     std::size_t size = 1;
     for (std::size_t i = 0; i < keys.size(); i += size, size = std::min(8 * size, kLargestSpan)) {
         ReportQueryAssembly::LineSpan span;
-        span.line = lineSpans_.front().line;
+        span.lines = {lines.front()};
         span.someProducts = true;
         span.products.assign(keys.begin() + std::ptrdiff_t(i),
                              keys.begin() + std::ptrdiff_t(std::min(i + size, keys.size())));
-        first.push_back(std::move(span));
+        span.productWithoutCode = i + size >= keys.size();
+        lineSpans_.push_back(std::move(span));
+        next = 1;
     }
-    first.back().productWithoutCode = true;
-    lineSpans_.erase(lineSpans_.begin());
-    lineSpans_.insert(lineSpans_.begin(), first.begin(), first.end());
+    size = 1;
+    for (; next < lines.size(); next += size, size = std::min(2 * size, kLargestSpan)) {
+        ReportQueryAssembly::LineSpan span;
+        span.lines.assign(lines.begin() + std::ptrdiff_t(next),
+                          lines.begin() + std::ptrdiff_t(std::min(next + size, lines.size())));
+        lineSpans_.push_back(std::move(span));
+    }
+    if (lineWithoutCode) {
+        if (lineSpans_.empty() || lineSpans_.back().someProducts)
+            lineSpans_.emplace_back();
+        lineSpans_.back().lineWithoutCode = true;
+    }
 }
 
 // The first span with rows, from \a span on; past the last one the rows end.

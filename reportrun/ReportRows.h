@@ -27,10 +27,10 @@ namespace report {
 /// first page waits only for the first span to be read and sorted, no sort
 /// holds the whole report, and a pause between spans stays short. The
 /// synthetic layout broken by product line (ReportQueryAssembly::readsByLine)
-/// is read a line at a time, its first line a few products at a time (1,
-/// then 8, then 64 products, up to 256), so that its first page waits for
-/// one product's rows. A single order or packing list runs its one
-/// statement whole; the recall list is a RecallList.
+/// is read its first line a few products at a time (1, then 8, then 64
+/// products, up to 256), so that its first page waits for one product's
+/// rows, then a line, two lines, four and so on. A single order or packing
+/// list runs its one statement whole; the recall list is a RecallList.
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:
@@ -81,7 +81,7 @@ private:
     std::vector<double> orders_;
     // Each span's orders, [from, to) in orders_.
     std::vector<std::pair<std::size_t, std::size_t>> spans_;
-    // Or each span's line and products, for the layout by product line.
+    // Or each span's lines and products, for the layout by product line.
     std::vector<ReportQueryAssembly::LineSpan> lineSpans_;
     std::size_t span_ = 0;
     bool moved_ = false;
