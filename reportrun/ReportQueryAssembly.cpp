@@ -634,8 +634,10 @@ Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, boo
         // as each box is read, before anything is looked up for it.
         statement.addLine(u"  AND (PRM.EXIBE_PROD_EXPEDICAO = 1 OR "_s +
                           either(u"PRD_PED.CODIGO_PRODUTO"_s) + u')');
-        statement.addLine(u"  AND (NVL(PRM.EXIBE_PROD_EXPEDICAO,0) <> 1 OR IPL.SEQUENCIAL_PRODUTO IN"_s);
-        statement.addLine(u"       (SELECT PRD_SPAN.SEQUENCIAL_PRODUTO FROM ZETRA_VEN.PRODUTO PRD_SPAN"_s);
+        statement.addLine(
+            u"  AND (NVL(PRM.EXIBE_PROD_EXPEDICAO,0) <> 1 OR IPL.SEQUENCIAL_PRODUTO IN"_s);
+        statement.addLine(
+            u"       (SELECT PRD_SPAN.SEQUENCIAL_PRODUTO FROM ZETRA_VEN.PRODUTO PRD_SPAN"_s);
         statement.addLine(u"         WHERE "_s + either(u"PRD_SPAN.CODIGO_PRODUTO"_s) + u"))"_s);
         statement.addLine(u"  AND ("_s + either(productCode) + u')');
     });
