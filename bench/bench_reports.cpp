@@ -15,8 +15,14 @@
 // recall over every company of the user, with its boxes: seconds to its
 // first page painted, and to its whole PDF.
 //
-// bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE]
+// The first page of every box a company moved onto a truck in the analytic
+// layout and the synthetic one by product line and by order, in both
+// order-entry modes: seconds from the request to page 1 painted, as the
+// preview shows it.
+//
+// bench_reports [--sizes 100000,1000000] [--variant N] [--plan] [--db FILE] [--first-pages]
 //   --plan prints SQLite's query plan of every report statement.
+//   --first-pages leaves out the report texts with the clerk's filters.
 //   --db runs the report queries on a plant made by `expedicao init-db`
 //   instead of generating one per size (the generator is then not measured).
 #include "db/Connection.h"
@@ -294,22 +300,14 @@ const QString boxesOfLot = uR"(FROM "ZETRA_PEC.LOTE_ABATE" LA
     JOIN "ZETRA_PCP.LOTE_ENTRADA" LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
     JOIN "ZETRA_VEN.ITEM_PEDIDO_LOTE" L ON L.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE)"_s;
 
-// The recall as a quality manager runs it: every company of the user at
-// once, each with its own rights. What he waits for is the first page on the
-// screen: from the request to page 1 laid out and painted, as the preview
-// shows it; then the whole PDF. Rows: the boxes the list names.
-void benchRecallEveryCompany(db::Connection& c, report::ReportRequest r, const QString& filter,
-                             const std::function<double()>& lotReference)
+// What a clerk waits for before the preview shows anything: from the
+// request to page 1 laid out and painted on a screen-sized picture, through
+// the run the window uses; the run stops there.
+double firstPage(report::ShippingCheckRun& run, const report::ReportRequest& r)
 {
-    r.layout = report::Layout::Recolhimento;
-    r.allCompanies = true;
-    r.boxLevel = true;
-    r.title = report::ShippingCheckRun::defaultTitle(r.layout);
-    report::ShippingCheckRun run(c);
-    qint64 boxes = 0;
-    const double firstPage = seconds([&] {
+    return seconds([&] {
         if (const auto refused = run.prepare(r)) {
-            std::fprintf(stderr, "recall refused: %s\n", qPrintable(refused->text));
+            std::fprintf(stderr, "report refused: %s\n", qPrintable(refused->text));
             return;
         }
         run.layOut([&](const engine::Document& soFar) {
@@ -320,11 +318,70 @@ void benchRecallEveryCompany(db::Connection& c, report::ReportRequest r, const Q
             return false;
         });
     });
+}
+
+// ---------------------------------------------------------------------------
+// The first page of every box moved onto a truck, in each layout
+
+// The first page of each layout over every box a company moved, in both
+// order-entry modes (company 1 by region, company 2 by team). Rows: the
+// company's boxes, as the reference, the hand-written join, counts them.
+void benchFirstPages(const QString& path)
+{
+    auto c = db::Connection::openEmbedded(path, u"CONFERENTE"_s);
+    auto session = server::ServerSession::attach(*c);
+    struct Case
+    {
+        const char* name;
+        report::Layout layout;
+        int breakBy;
+    };
+    constexpr Case cases[] = {
+        {"analitico: 1st page", report::Layout::Analitico, 0},
+        {"sintetico por linha: 1st page", report::Layout::Sintetico, 0},
+        {"sintetico por pedido: 1st page", report::Layout::Sintetico, 1},
+    };
+    for (const int company : {1, 2}) {
+        const QString filter = u"every box, company %1"_s.arg(company);
+        for (const Case& k : cases) {
+            report::ReportRequest r;
+            r.company = double(company);
+            r.layout = k.layout;
+            r.breakBy = k.breakBy;
+            r.movement = {true, requests::at({2000, 1, 1}), requests::at({2099, 12, 31}, {23, 59})};
+            r.title = report::ShippingCheckRun::defaultTitle(r.layout);
+            report::ShippingCheckRun run(*c);
+            const double took = firstPage(run, r);
+            run.release();
+            qint64 boxes = 0;
+            const double ref = seconds([&] {
+                boxes = nativeValue(*c, u"SELECT COUNT(*), SUM(L.PESO) "_s +
+                                            boxesOfCompany.arg(company))
+                            .toDouble();
+            });
+            printRow(k.name, qPrintable(filter), boxes, took, ref);
+        }
+    }
+}
+
+// The recall as a quality manager runs it: every company of the user at
+// once, each with its own rights. What he waits for is the first page on the
+// screen; then the whole PDF. Rows: the boxes the list names.
+void benchRecallEveryCompany(db::Connection& c, report::ReportRequest r, const QString& filter,
+                             const std::function<double()>& lotReference)
+{
+    r.layout = report::Layout::Recolhimento;
+    r.allCompanies = true;
+    r.boxLevel = true;
+    r.title = report::ShippingCheckRun::defaultTitle(r.layout);
+    report::ShippingCheckRun run(c);
+    qint64 boxes = 0;
+    const double firstPageSeconds = firstPage(run, r);
     db::Rows& cells = run.spreadsheetRows();
     for (cells.first(); !cells.eof(); cells.next())
         boxes += cells.value(int(cells.columns().size()) - 3).isNull() ? 0 : 1;
     run.release();
-    printRow("recall, all companies: 1st page", qPrintable(filter), boxes, firstPage,
+    printRow("recall, all companies: 1st page", qPrintable(filter), boxes, firstPageSeconds,
              lotReference());
     QTemporaryDir out;
     qint64 pages = 0;
@@ -411,6 +468,7 @@ int main(int argc, char** argv)
     QList<qint64> sizes = {100000, 1000000};
     quint64 variant = 1;
     bool plans = false;
+    bool firstPagesOnly = false;
     QString plant;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -422,13 +480,17 @@ int main(int argc, char** argv)
             variant = args[++i].toULongLong();
         } else if (args[i] == u"--plan"_s) {
             plans = true;
+        } else if (args[i] == u"--first-pages"_s) {
+            firstPagesOnly = true;
         } else if (args[i] == u"--db"_s && i + 1 < args.size()) {
             plant = args[++i];
         }
     }
     if (!plant.isEmpty()) {
         std::printf("\n== plant %s\n", qPrintable(plant));
-        benchReports(plant, plans);
+        if (!firstPagesOnly)
+            benchReports(plant, plans);
+        benchFirstPages(plant);
         benchRecall(plant, plans);
         return 0;
     }
@@ -436,7 +498,9 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         std::printf("\n== plant of %s boxes\n", qPrintable(number(boxes)));
         benchGenerator(dir.path(), boxes, variant);
-        benchReports(dir.filePath(u"plant.db"_s), plans);
+        if (!firstPagesOnly)
+            benchReports(dir.filePath(u"plant.db"_s), plans);
+        benchFirstPages(dir.filePath(u"plant.db"_s));
         benchRecall(dir.filePath(u"plant.db"_s), plans);
     }
     return 0;

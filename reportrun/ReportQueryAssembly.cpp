@@ -547,6 +547,102 @@ Statement ReportQueryAssembly::orderNumbers(const ReportRequest& filters)
     return s;
 }
 
+bool ReportQueryAssembly::readsByLine(const ReportRequest& filters)
+{
+    return filters.synthetic() && filters.breakBy == 0 && !filters.order.on &&
+           !filters.packingList.on;
+}
+
+// Every row of the report comes from an item of one of the company's orders
+// and takes the line of the item's ordered product: the lines of the items
+// hold every line the report can break on, without reading a box.
+Statement ReportQueryAssembly::productLines(const ReportRequest& filters)
+{
+    Statement s;
+    s.addLine(u"SELECT DISTINCT LIN.CODIGO_LINHA"_s);
+    s.addLine(u"  FROM ZETRA_VEN.PEDIDO PED, ZETRA_VEN.ITEM_PEDIDO ITP,"_s);
+    s.addLine(u"       ZETRA_VEN.PRODUTO PRD_PED, ZETRA_VEN.LINHA LIN"_s);
+    s.addLine(u" WHERE PED.CODIGO_EMPRESA = :EMPRESA"_s);
+    s.addLine(u"   AND ITP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO"_s);
+    s.addLine(u"   AND PRD_PED.SEQUENCIAL_PRODUTO = ITP.SEQUENCIAL_PRODUTO"_s);
+    s.addLine(u"   AND LIN.SEQUENCIAL_LINHA = PRD_PED.SEQUENCIAL_LINHA"_s);
+    if (filters.productLines.on) {
+        const FilterEntry& entry = filterEntry(Filter::ProductLines);
+        appendFilter(s, entry, filters, true, productLineCodes(filters.productLines.text), false);
+    }
+    s.addLine(u" ORDER BY LIN.CODIGO_LINHA"_s);
+    s.bind(u"EMPRESA"_s, filters.company);
+    return s;
+}
+
+Statement ReportQueryAssembly::productKeys(const ReportRequest& filters, const db::Value& line)
+{
+    Statement s;
+    s.addLine(u"SELECT DISTINCT TO_CHAR(PRD.CODIGO_PRODUTO,'999999') CHAVE"_s);
+    s.addLine(u"  FROM ZETRA_VEN.PRODUTO PRD, ZETRA_VEN.PARAMETROS PRM"_s);
+    s.addLine(u" WHERE PRM.CODIGO_EMPRESA = :EMPRESA"_s);
+    s.addLine(u"   AND PRD.CODIGO_PRODUTO IS NOT NULL"_s);
+    s.addLine(u"   AND (PRM.EXIBE_PROD_EXPEDICAO = 1"_s);
+    s.addLine(u"        OR EXISTS (SELECT 1 FROM ZETRA_VEN.LINHA LIN"_s);
+    s.addLine(u"                    WHERE LIN.SEQUENCIAL_LINHA = PRD.SEQUENCIAL_LINHA"_s);
+    s.addLine(u"                      AND LIN.CODIGO_LINHA = :LINHA))"_s);
+    s.addLine(u" ORDER BY 1"_s);
+    s.bind(u"EMPRESA"_s, filters.company);
+    s.bind(u"LINHA"_s, line);
+    return s;
+}
+
+// The products are named by the break's own key, the text the rows sort by:
+// DECODE takes the type of a null first result as text, and its text must
+// still fall in the span of its number.
+Statement ReportQueryAssembly::reportStatement(const ReportRequest& filters, bool regionMode,
+                                               const LineSpan& span)
+{
+    return reportStatement(filters, regionMode, [&](Statement& statement) {
+        QStringList lines;
+        for (std::size_t i = 0; i < span.lines.size(); ++i) {
+            const QString name = u"SPAN_LINHA_%1"_s.arg(i + 1);
+            lines << u':' + name;
+            statement.bind(name, span.lines[i]);
+        }
+        QStringList terms;
+        if (!lines.isEmpty())
+            terms << u"LIN.CODIGO_LINHA IN ("_s + lines.join(u", "_s) + u')';
+        if (span.lineWithoutCode)
+            terms << u"LIN.CODIGO_LINHA IS NULL"_s;
+        statement.addLine(u"  AND ("_s + (terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s)) +
+                          u')');
+        if (!span.someProducts)
+            return;
+        QStringList names;
+        for (std::size_t i = 0; i < span.products.size(); ++i) {
+            const QString name = u"SPAN_PRODUTO_%1"_s.arg(i + 1);
+            names << u':' + name;
+            statement.bind(name, span.products[i]);
+        }
+        const auto either = [&](const QString& code) {
+            const QString key = u"TO_CHAR("_s + code + u",'999999')"_s;
+            QStringList terms;
+            if (!names.isEmpty())
+                terms << key + u" IN ("_s + names.join(u", "_s) + u')';
+            if (span.productWithoutCode)
+                terms << key + u" IS NULL"_s;
+            return terms.isEmpty() ? u"1 = 0"_s : terms.join(u" OR "_s);
+        };
+        // The code the row shows narrows the rows early: the ordered
+        // product's before the item's boxes are read, the shipped product's
+        // as each box is read, before anything is looked up for it.
+        statement.addLine(u"  AND (PRM.EXIBE_PROD_EXPEDICAO = 1 OR "_s +
+                          either(u"PRD_PED.CODIGO_PRODUTO"_s) + u')');
+        statement.addLine(
+            u"  AND (NVL(PRM.EXIBE_PROD_EXPEDICAO,0) <> 1 OR IPL.SEQUENCIAL_PRODUTO IN"_s);
+        statement.addLine(
+            u"       (SELECT PRD_SPAN.SEQUENCIAL_PRODUTO FROM ZETRA_VEN.PRODUTO PRD_SPAN"_s);
+        statement.addLine(u"         WHERE "_s + either(u"PRD_SPAN.CODIGO_PRODUTO"_s) + u"))"_s);
+        statement.addLine(u"  AND ("_s + either(productCode) + u')');
+    });
+}
+
 // --- slaughter-lot summary ----------------------------------------------------
 
 QStringList ReportQueryAssembly::summaryBaseText()

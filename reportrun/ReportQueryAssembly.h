@@ -84,6 +84,40 @@ public:
     /// or as text for ordersAsText()): where the spans part.
     static Statement orderNumbers(const ReportRequest& filters);
 
+    /// Whether the synthetic layout broken by product line can be read a
+    /// span at a time: it sorts by the line's code as text, then by the
+    /// product's code as TO_CHAR(code,'999999'), so the rows of one line, or
+    /// of some of its products, are a stretch of the whole report in its
+    /// order. A report of one order or packing list is read whole.
+    static bool readsByLine(const ReportRequest& filters);
+    /// The product lines of the items the company's orders hold (every line
+    /// the report can break on, and only those the product-line filter
+    /// names), in the report's order of them: their code as text, a line
+    /// without a code last.
+    static Statement productLines(const ReportRequest& filters);
+    /// The keys of the products a row of the line coded \a line can show,
+    /// as the break sorts them: TO_CHAR(code,'999999'), in their order; of
+    /// every product when the company prints the shipped product, which may
+    /// be of another line than the ordered one, else of the line's products.
+    /// Products without a code are left out.
+    static Statement productKeys(const ReportRequest& filters, const db::Value& line);
+    /// A span of the synthetic layout broken by product line: the rows of
+    /// the lines coded \a lines, and of the line without a code when
+    /// \a lineWithoutCode; when \a someProducts (one line), only those whose
+    /// product's key is among \a products (productKeys()), and those of a
+    /// product without a code when \a productWithoutCode.
+    struct LineSpan
+    {
+        std::vector<db::Value> lines;
+        bool lineWithoutCode = false;
+        bool someProducts = false;
+        std::vector<QString> products;
+        bool productWithoutCode = false;
+    };
+    /// The report query for the rows of \a span.
+    static Statement reportStatement(const ReportRequest& filters, bool regionMode,
+                                     const LineSpan& span);
+
     /// The boxes of the recall list of the slaughter lot of \a filters in
     /// the company of \a filters: one row per box of an order that received
     /// meat of the lot (customer code, name, city, state and country; the

@@ -17,6 +17,16 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
                        const Statement& whole)
     : filters_(filters), regionMode_(regionMode), query_(connection)
 {
+    if (ReportQueryAssembly::readsByLine(filters_)) {
+        spanLines(connection);
+        if (lineSpans_.empty()) {
+            whole.applyTo(query_);
+            query_.open();
+        } else {
+            openFrom(0);
+        }
+        return;
+    }
     if (!ReportQueryAssembly::readsByOrder(filters_)) {
         whole.applyTo(query_);
         query_.open();
@@ -45,9 +55,72 @@ ReportRows::ReportRows(db::Connection& connection, const ReportRequest& filters,
 
 ReportRows::~ReportRows() = default;
 
+// The lines in the report's order, in spans of 1, 2, 4 lines and so on up to
+// 256, the line without a code, which sorts last, with the last of them; but
+// first the first line's products, in spans of 1, 8, 64, then 256 products,
+// the product without a code, which sorts last, with the last of them. A
+// first line without a code, or whose products are not known by code, is
+// read whole.
+void ReportRows::spanLines(db::Connection& connection)
+{
+    std::vector<db::Value> lines;
+    bool lineWithoutCode = false;
+    {
+        db::Query q(connection);
+        ReportQueryAssembly::productLines(filters_).applyTo(q);
+        for (q.open(); !q.eof(); q.next()) {
+            if (q.value(0).isNull())
+                lineWithoutCode = true;
+            else
+                lines.push_back(q.value(0));
+        }
+    }
+    std::vector<QString> keys;
+    if (!lines.empty()) {
+        db::Query products(connection);
+        ReportQueryAssembly::productKeys(filters_, lines.front()).applyTo(products);
+        for (products.open(); !products.eof(); products.next())
+            keys.push_back(products.value(0).toString());
+    }
+    std::size_t next = 0; // the first line not in a span yet
+    std::size_t size = 1;
+    for (std::size_t i = 0; i < keys.size(); i += size, size = std::min(8 * size, kLargestSpan)) {
+        ReportQueryAssembly::LineSpan span;
+        span.lines = {lines.front()};
+        span.someProducts = true;
+        span.products.assign(keys.begin() + std::ptrdiff_t(i),
+                             keys.begin() + std::ptrdiff_t(std::min(i + size, keys.size())));
+        span.productWithoutCode = i + size >= keys.size();
+        lineSpans_.push_back(std::move(span));
+        next = 1;
+    }
+    size = 1;
+    for (; next < lines.size(); next += size, size = std::min(2 * size, kLargestSpan)) {
+        ReportQueryAssembly::LineSpan span;
+        span.lines.assign(lines.begin() + std::ptrdiff_t(next),
+                          lines.begin() + std::ptrdiff_t(std::min(next + size, lines.size())));
+        lineSpans_.push_back(std::move(span));
+    }
+    if (lineWithoutCode) {
+        if (lineSpans_.empty() || lineSpans_.back().someProducts)
+            lineSpans_.emplace_back();
+        lineSpans_.back().lineWithoutCode = true;
+    }
+}
+
 // The first span with rows, from \a span on; past the last one the rows end.
 void ReportRows::openFrom(std::size_t span)
 {
+    if (!lineSpans_.empty()) {
+        for (span_ = span; span_ < lineSpans_.size(); ++span_) {
+            ReportQueryAssembly::reportStatement(filters_, regionMode_, lineSpans_[span_])
+                .applyTo(query_);
+            query_.open();
+            if (!query_.eof())
+                return;
+        }
+        return;
+    }
     for (span_ = span; span_ < spans_.size(); ++span_) {
         const auto& [from, to] = spans_[span_];
         if (ReportQueryAssembly::ordersAsText(filters_))
@@ -68,6 +141,8 @@ void ReportRows::openFrom(std::size_t span)
 
 int ReportRows::spanCount() const
 {
+    if (!lineSpans_.empty())
+        return int(lineSpans_.size());
     return spans_.empty() ? 1 : int(spans_.size());
 }
 
@@ -109,7 +184,7 @@ void ReportRows::first()
     if (!moved_)
         return;
     moved_ = false;
-    if (spans_.empty())
+    if (spans_.empty() && lineSpans_.empty())
         query_.first();
     else
         openFrom(0);
@@ -121,7 +196,7 @@ void ReportRows::next()
         return;
     moved_ = true;
     query_.next();
-    if (query_.eof() && !spans_.empty())
+    if (query_.eof() && (!spans_.empty() || !lineSpans_.empty()))
         openFrom(span_ + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "reportrun/reportrun_export.h"
 
+#include "reportrun/ReportQueryAssembly.h"
 #include "reportrun/ReportRequest.h"
 #include "reportrun/Statement.h"
 
@@ -24,9 +25,12 @@ namespace report {
 /// text) runs its query for one span after the other, spans of 16 orders
 /// doubling up to 256: the
 /// first page waits only for the first span to be read and sorted, no sort
-/// holds the whole report, and a pause between spans stays short. Any other
-/// report (a single order or packing list, the synthetic layout by product
-/// line) runs its one statement whole; the recall list is a RecallList.
+/// holds the whole report, and a pause between spans stays short. The
+/// synthetic layout broken by product line (ReportQueryAssembly::readsByLine)
+/// is read its first line a few products at a time (1, then 8, then 64
+/// products, up to 256), so that its first page waits for one product's
+/// rows, then a line, two lines, four and so on. A single order or packing
+/// list runs its one statement whole; the recall list is a RecallList.
 class REPORTRUN_EXPORT ReportRows : public engine::DataSource
 {
 public:
@@ -70,12 +74,15 @@ private:
     };
 
     void openFrom(std::size_t span);
+    void spanLines(db::Connection& connection);
 
     ReportRequest filters_;
     bool regionMode_;
     std::vector<double> orders_;
     // Each span's orders, [from, to) in orders_.
     std::vector<std::pair<std::size_t, std::size_t>> spans_;
+    // Or each span's lines and products, for the layout by product line.
+    std::vector<ReportQueryAssembly::LineSpan> lineSpans_;
     std::size_t span_ = 0;
     bool moved_ = false;
     db::Query query_;
