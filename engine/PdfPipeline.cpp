@@ -280,30 +280,15 @@ bool PdfPipeline::run()
         int tailDrawn = 0;
         const auto written = [&] { return drawer.written() + tailDrawn; };
         if (shared > 0) {
-            if (!tail.open())
-                throw Error(u"Cannot write %1: %2"_s.arg(fileName_, tail.errorString()));
-            {
-                QPdfWriter writer(&tail);
-                setUpPdfWriter(writer, d.page, d.info);
-                QPainter painter;
-                if (!painter.begin(&writer))
-                    throw Error(u"Cannot write %1"_s.arg(fileName_));
-                PagePainter pages(d, painter, fullPage(d.page, writer));
-                for (int number = shared; number <= total; ++number) {
-                    if (number > shared)
-                        writer.newPage();
-                    pages.paint(d.pages.page(number - 1), number);
-                    ++tailDrawn;
-                    if (!goOn(total, written(), total)) {
-                        painter.end();
-                        drawer.stop();
-                        return false;
-                    }
-                }
-                painter.end();
+            const auto page = [&](int number) {
+                ++tailDrawn;
+                return d.pages.page(number - 1);
+            };
+            if (!drawPages(d, tail, shared, total - shared + 1, page,
+                           [&] { return goOn(total, written(), total); })) {
+                drawer.stop();
+                return false;
             }
-            if (!tail.flush() || tail.error() != QFileDevice::NoError)
-                throw Error(u"Cannot write %1: %2"_s.arg(fileName_, tail.errorString()));
             counters_.resize(std::size_t(shared - 1));
         }
         const bool counted =
@@ -311,9 +296,9 @@ bool PdfPipeline::run()
                 return !c.isEmpty();
             });
         QTemporaryFile overlay;
-        if (counted && !drawCounters(*document, overlay, [&] {
-                return goOn(total, written(), total);
-            })) {
+        const auto counterPage = [&](int number) { return counters_[std::size_t(number - 1)]; };
+        if (counted && !drawPages(d, overlay, 1, int(counters_.size()), counterPage,
+                                  [&] { return goOn(total, written(), total); })) {
             drawer.stop();
             return false;
         }
@@ -379,13 +364,13 @@ bool PdfPipeline::pageLaidOut(const Document& document, Drawer& drawer)
     return goOn(number, drawer.written(), 0);
 }
 
-// The page counters alone, one page of the file per page the drawing thread
-// drew, at the places the layout gave them.
-bool PdfPipeline::drawCounters(const Document& document, QTemporaryFile& file,
-                               const std::function<bool()>& goOn)
+// Pages \a first to \a first + \a count - 1, each display list as \a page
+// gives it, into \a file: the pages the drawing left to this thread, or the
+// page counters alone, one page of the file per page the drawing thread drew.
+bool PdfPipeline::drawPages(const Document::Private& d, QTemporaryFile& file, int first,
+                            int count, const std::function<QByteArray(int)>& page,
+                            const std::function<bool()>& goOn)
 {
-    const Document::Private& d = innards(document);
-    const int pages = int(counters_.size());
     if (!file.open())
         throw Error(u"Cannot write %1: %2"_s.arg(fileName_, file.errorString()));
     {
@@ -394,11 +379,11 @@ bool PdfPipeline::drawCounters(const Document& document, QTemporaryFile& file,
         QPainter painter;
         if (!painter.begin(&writer))
             throw Error(u"Cannot write %1"_s.arg(fileName_));
-        PagePainter counters(d, painter, fullPage(d.page, writer));
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
+        PagePainter pages(d, painter, fullPage(d.page, writer));
+        for (int number = first; number < first + count; ++number) {
+            if (number > first)
                 writer.newPage();
-            counters.paint(counters_[std::size_t(i)], i + 1);
+            pages.paint(page(number), number);
             if (!goOn()) {
                 painter.end();
                 return false;

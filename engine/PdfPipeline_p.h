@@ -42,8 +42,8 @@ private:
 
     static const Document::Private& innards(const Document& document) { return *document.d; }
     bool pageLaidOut(const Document& document, Drawer& drawer);
-    bool drawCounters(const Document& document, QTemporaryFile& file,
-                      const std::function<bool()>& goOn);
+    bool drawPages(const Document::Private& d, QTemporaryFile& file, int first, int count,
+                   const std::function<QByteArray(int)>& page, const std::function<bool()>& goOn);
     bool goOn(int laidOut, int written, int total) const;
 
     Report& report_;

@@ -60,6 +60,34 @@ protected:
         writePages(file, counters, true);
         return file.fileName();
     }
+
+    /// The file report.pdf: \a pages, finished by the update that lays \a
+    /// counters over the \a counted ones and appends the pages of \a tail.
+    bool join(const QStringList& pages, const QString& counters, const std::vector<bool>& counted,
+              const QString& tail)
+    {
+        files::AtomicFile file(path(u"report.pdf"_s));
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            writePages(buffer, pages, false);
+        }
+        file.write(bytes);
+        if (!engine::appendOverlay(file, counters, counted, tail, {}))
+            return false;
+        file.commit();
+        return true;
+    }
+
+    /// qpdf finds \a target sound, without a warning.
+    static void expectSound(const QString& target)
+    {
+        int status = -1;
+        const QString check = run(u"qpdf"_s, {u"--check"_s, target}, &status);
+        EXPECT_EQ(status, 0) << check.toStdString();
+        EXPECT_FALSE(check.contains(u"WARNING"_s)) << check.toStdString();
+    }
 };
 
 // Counters on the first and last page of three, none on the second: each
@@ -69,23 +97,9 @@ TEST_F(PdfUpdate, CountersLandOnTheirPagesOnly)
 {
     const QString counters = overlay({u"Pág. 1/3"_s, QString(), u"Pág. 3/3"_s});
     const QString target = path(u"report.pdf"_s);
-    {
-        files::AtomicFile file(target);
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            writePages(buffer, {u"Romaneio 40001"_s, u"Romaneio 40002"_s, u"Romaneio 40003"_s},
-                       false);
-        }
-        file.write(bytes);
-        ASSERT_TRUE(engine::appendOverlay(file, counters, {true, false, true}, QString(), {}));
-        file.commit();
-    }
-    int status = -1;
-    const QString check = run(u"qpdf"_s, {u"--check"_s, target}, &status);
-    EXPECT_EQ(status, 0) << check.toStdString();
-    EXPECT_FALSE(check.contains(u"WARNING"_s)) << check.toStdString();
+    ASSERT_TRUE(join({u"Romaneio 40001"_s, u"Romaneio 40002"_s, u"Romaneio 40003"_s}, counters,
+                     {true, false, true}, QString()));
+    expectSound(target);
 
     const QStringList pages =
         run(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s}).split(u'\f', Qt::SkipEmptyParts);
@@ -122,22 +136,9 @@ TEST_F(PdfUpdate, PagesOfASecondFileFollowTheFilesOwn)
     writePages(second, {u"Romaneio 40003 Pág. 3/4"_s, u"Romaneio 40004 Pág. 4/4"_s}, false);
     second.close();
     const QString target = path(u"report.pdf"_s);
-    {
-        files::AtomicFile file(target);
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            writePages(buffer, {u"Romaneio 40001"_s, u"Romaneio 40002"_s}, false);
-        }
-        file.write(bytes);
-        ASSERT_TRUE(engine::appendOverlay(file, counters, {true, true}, second.fileName(), {}));
-        file.commit();
-    }
-    int status = -1;
-    const QString check = run(u"qpdf"_s, {u"--check"_s, target}, &status);
-    EXPECT_EQ(status, 0) << check.toStdString();
-    EXPECT_FALSE(check.contains(u"WARNING"_s)) << check.toStdString();
+    ASSERT_TRUE(join({u"Romaneio 40001"_s, u"Romaneio 40002"_s}, counters, {true, true},
+                     second.fileName()));
+    expectSound(target);
     const QStringList pages =
         run(u"pdftotext"_s, {target, u"-"_s}).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 4);
