@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Produto</source>
-        <translation>Producto</translation>
+        <translation>Prod.</translation>
     </message>
     <message>
         <source>Produto:</source>
